@@ -1,0 +1,10 @@
+// The product's one platform header: the Win32 API and our subset of the class library.
+#pragma once
+
+#include <windows.h>
+
+#include "CString.h"
+#include "CWordArray.h"
+#include "CFile.h"
+#include "CMemFile.h"
+#include "CArchive.h"

@@ -1,0 +1,176 @@
+// Global memory handles: every handle is looked up in a registry, so a stale or foreign
+// handle is refused instead of being dereferenced.
+#include <windows.h>
+#include <standin/standin.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+
+namespace {
+
+struct Block {
+  unsigned char *data = nullptr;
+  SIZE_T size = 0;
+  UINT flags = 0;
+  int locks = 0;
+};
+
+struct Registry {
+  std::mutex lock;
+  std::unordered_map<HGLOBAL, Block> blocks;
+  int failAfter = 0;  // 0: disarmed; n: the n-th allocation from now fails
+  uintptr_t nextHandle = 0x10000;
+};
+
+Registry &registry() {
+  static Registry r;
+  return r;
+}
+
+// Must be called with the registry locked.
+bool injectedFailure(Registry &r) {
+  if (r.failAfter <= 0) return false;
+  return --r.failAfter == 0;
+}
+
+unsigned char *allocBytes(SIZE_T size, bool zero) {
+  // One extra byte so that a zero-sized block still has a distinct address.
+  void *p = zero ? std::calloc(size + 1, 1) : std::malloc(size + 1);
+  return static_cast<unsigned char *>(p);
+}
+
+}  // namespace
+
+extern "C" {
+
+HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes) {
+  Registry &r = registry();
+  std::lock_guard<std::mutex> guard(r.lock);
+  if (injectedFailure(r)) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  unsigned char *data = allocBytes(dwBytes, (uFlags & GMEM_ZEROINIT) != 0);
+  if (!data) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  HGLOBAL h;
+  if (uFlags & GMEM_MOVEABLE) {
+    h = reinterpret_cast<HGLOBAL>(r.nextHandle);
+    r.nextHandle += 8;
+  } else {
+    h = data;  // a fixed block's handle is its address, as on the real platform
+  }
+  r.blocks[h] = Block{data, dwBytes, uFlags, 0};
+  return h;
+}
+
+HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags) {
+  Registry &r = registry();
+  std::lock_guard<std::mutex> guard(r.lock);
+  auto it = r.blocks.find(hMem);
+  if (it == r.blocks.end()) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  if (injectedFailure(r)) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  Block &b = it->second;
+  if (!(b.flags & GMEM_MOVEABLE) && dwBytes > b.size) {
+    // A fixed block cannot move, so it cannot grow here.
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  unsigned char *data = allocBytes(dwBytes, false);
+  if (!data) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  SIZE_T keep = b.size < dwBytes ? b.size : dwBytes;
+  std::memcpy(data, b.data, keep);
+  if (dwBytes > keep) {
+    std::memset(data + keep, 0, (uFlags & GMEM_ZEROINIT) ? dwBytes - keep : 0);
+  }
+  if (b.flags & GMEM_MOVEABLE) {
+    std::free(b.data);
+    b.data = data;
+    b.size = dwBytes;
+    return hMem;
+  }
+  // Shrinking a fixed block keeps its address.
+  std::memcpy(b.data, data, keep);
+  std::free(data);
+  b.size = dwBytes;
+  return hMem;
+}
+
+LPVOID WINAPI GlobalLock(HGLOBAL hMem) {
+  Registry &r = registry();
+  std::lock_guard<std::mutex> guard(r.lock);
+  auto it = r.blocks.find(hMem);
+  if (it == r.blocks.end()) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  Block &b = it->second;
+  if ((b.flags & GMEM_MOVEABLE) && b.size == 0) return nullptr;  // a discarded block
+  if (b.flags & GMEM_MOVEABLE) ++b.locks;
+  return b.data;
+}
+
+BOOL WINAPI GlobalUnlock(HGLOBAL hMem) {
+  Registry &r = registry();
+  std::lock_guard<std::mutex> guard(r.lock);
+  auto it = r.blocks.find(hMem);
+  if (it == r.blocks.end()) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  Block &b = it->second;
+  if (b.locks > 0) --b.locks;
+  if (b.locks == 0) SetLastError(ERROR_SUCCESS);
+  return b.locks > 0;
+}
+
+HGLOBAL WINAPI GlobalFree(HGLOBAL hMem) {
+  Registry &r = registry();
+  std::lock_guard<std::mutex> guard(r.lock);
+  auto it = r.blocks.find(hMem);
+  if (it == r.blocks.end()) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return hMem;
+  }
+  std::free(it->second.data);
+  r.blocks.erase(it);
+  return nullptr;
+}
+
+SIZE_T WINAPI GlobalSize(HGLOBAL hMem) {
+  Registry &r = registry();
+  std::lock_guard<std::mutex> guard(r.lock);
+  auto it = r.blocks.find(hMem);
+  if (it == r.blocks.end()) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return 0;
+  }
+  return it->second.size;
+}
+
+void WINAPI StandinFailGlobalAllocAfter(int n) {
+  Registry &r = registry();
+  std::lock_guard<std::mutex> guard(r.lock);
+  r.failAfter = n > 0 ? n : 0;
+}
+
+int WINAPI StandinLiveGlobalBlocks(void) {
+  Registry &r = registry();
+  std::lock_guard<std::mutex> guard(r.lock);
+  return static_cast<int>(r.blocks.size());
+}
+
+}  // extern "C"
