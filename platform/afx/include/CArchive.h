@@ -63,7 +63,8 @@ class CArchive {
     return *this;
   }
   // The class library's length prefix: 1 byte below 255, FF + u16 below 0xFFFE, else
-  // FF FFFF + u32. A loaded length longer than the data left raises endOfFile.
+  // FF FFFF + u32. A loaded length longer than the data left raises endOfFile before anything
+  // is allocated; FF FFFE (a wide string) raises badSchema.
   CArchive &operator<<(const CString &str);
   CArchive &operator>>(CString &str);
 

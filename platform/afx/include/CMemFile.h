@@ -8,7 +8,8 @@ class CMemFile : public CFile {
   // Growable: the buffer grows in steps of nGrowBytes and belongs to the file.
   explicit CMemFile(UINT nGrowBytes = 1024);
   // Over a caller's buffer of nBufferSize bytes, all of them content; nGrowBytes 0 means it
-  // never grows and never writes past its end. The buffer stays the caller's.
+  // never grows and never writes past its end. The buffer stays the caller's: a file that
+  // must grow beyond it moves its content to a buffer of its own.
   CMemFile(BYTE *lpBuffer, UINT nBufferSize, UINT nGrowBytes = 0);
   ~CMemFile() override;
 

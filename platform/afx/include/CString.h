@@ -33,17 +33,22 @@ class CString {
   void ReleaseBuffer(int nNewLength = -1);
 
   void Format(LPCSTR pszFormat, ...) __attribute__((format(printf, 2, 3)));
+  // Trim ASCII white space (space, \t, \n, \v, \f, \r) from the start or the end.
   void TrimLeft();
   void TrimRight();
 
+  // Bytewise, as strcmp. CompareNoCase folds single-byte ASCII letters only.
   int Compare(LPCSTR psz) const;
   int CompareNoCase(LPCSTR psz) const;
   CString Left(int nCount) const;
   CString Mid(int nFirst) const;
   CString Mid(int nFirst, int nCount) const;
   CString Right(int nCount) const;
+  // Matches start on character boundaries only: a double-byte character's trail byte
+  // (0x5C in "ソ") is never found as a character of its own.
   int Find(char ch) const;
   int Find(LPCSTR pszSub) const;
+  BOOL LoadString(UINT nID);  // from the resource module; FALSE leaves the string as it was
 
  private:
   void Assign(LPCSTR pch, int nLength);

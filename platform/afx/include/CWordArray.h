@@ -12,10 +12,12 @@ class CWordArray {
 
   INT_PTR GetSize() const;
   INT_PTR GetUpperBound() const;
-  // nGrowBy -1 keeps the current growth step; new elements are zero.
+  // nGrowBy -1 keeps the current growth step; new elements are zero. A negative size is 0;
+  // sizes are capped at 16M elements.
   void SetSize(INT_PTR nNewSize, INT_PTR nGrowBy = -1);
   void RemoveAll();
 
+  // Indexes outside the array read 0 and write nowhere.
   WORD GetAt(INT_PTR nIndex) const;
   void SetAt(INT_PTR nIndex, WORD newElement);
   WORD &ElementAt(INT_PTR nIndex);
@@ -34,4 +36,5 @@ class CWordArray {
   INT_PTR m_nSize;
   INT_PTR m_nMaxSize;
   INT_PTR m_nGrowBy;  // 0: choose a step from the size
+  WORD m_wOutOfRange;  // what ElementAt names for a bad index, so nothing outside is written
 };

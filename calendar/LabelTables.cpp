@@ -1,0 +1,29 @@
+#include "calendar/LabelTables.h"
+
+const CYearFormat g_aYearFormats[6] = {
+    {"%d", FALSE},      {"%d年", FALSE}, {"平成%d年", TRUE},
+    {"H%d", TRUE},      {"%dねん", FALSE}, {"へいせい%dねん", TRUE},
+};
+
+const LPCSTR g_aszMonthNames[8][12] = {
+    {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
+    {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"},
+    {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+    {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+     "October", "November", "December"},
+    {"睦月", "如月", "弥生", "卯月", "皐月", "水無月", "文月", "葉月", "長月", "神無月", "霜月", "師走"},
+    // The Izumo names: the gods gather there in October.
+    {"睦月", "如月", "弥生", "卯月", "皐月", "水無月", "文月", "葉月", "長月", "神在月", "霜月", "師走"},
+    {"1がつ", "2がつ", "3がつ", "4がつ", "5がつ", "6がつ", "7がつ", "8がつ", "9がつ", "10がつ", "11がつ",
+     "12がつ"},
+    {"むつき", "きさらぎ", "やよい", "うづき", "さつき", "みなつき", "ふみつき", "はづき", "ながつき",
+     "かんなづき", "しもつき", "しわす"},
+};
+
+const LPCSTR g_aszWeekdayNames[5][7] = {
+    {"S", "M", "T", "W", "T", "F", "S"},
+    {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+    {"日", "月", "火", "水", "木", "金", "土"},
+    {"にち", "げつ", "か", "すい", "もく", "きん", "ど"},
+};
