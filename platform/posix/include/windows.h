@@ -6,5 +6,6 @@
 #include "win/kernel.h"
 #include "win/gdi.h"
 #include "win/user.h"
+#include "win/resource.h"
 
 #endif

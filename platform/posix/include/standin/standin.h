@@ -17,6 +17,33 @@ WINBASEAPI void WINAPI StandinFailGlobalAllocAfter(int n);
 /* Number of global memory blocks allocated and not yet freed. */
 WINBASEAPI int WINAPI StandinLiveGlobalBlocks(void);
 
+/* GDI accounting. Kinds of objects counted by StandinLiveGdiObjects; 0 counts every kind.
+   Stock objects never count. */
+#define STANDIN_GDI_ALL 0
+#define STANDIN_GDI_BITMAP 1
+#define STANDIN_GDI_FONT 2
+#define STANDIN_GDI_BRUSH 3
+#define STANDIN_GDI_PEN 4
+#define STANDIN_GDI_DC 5
+#define STANDIN_GDI_REGION 6
+
+/* Objects of a kind created and not yet deleted (a context from GetDC lives until ReleaseDC). */
+WINBASEAPI int WINAPI StandinLiveGdiObjects(int kind);
+
+typedef struct StandinGdiCounters {
+  LONG createFontCalls;     /* CreateFontIndirectA calls */
+  LONG textExtentCalls;     /* GetTextExtentPoint32A calls */
+  LONG badDeletes;          /* DeleteObject, DeleteDC or ReleaseDC of a handle that is not live,
+                               null included: a second delete of the same object shows here */
+} StandinGdiCounters;
+
+/* Counters since the start of the process or the last reset. */
+WINBASEAPI StandinGdiCounters WINAPI StandinGetGdiCounters(void);
+WINBASEAPI void WINAPI StandinResetGdiCounters(void);
+
+/* Windows created and not yet destroyed. */
+WINBASEAPI int WINAPI StandinLiveWindows(void);
+
 ORVO_EXTERN_C_END
 
 #endif

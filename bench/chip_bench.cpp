@@ -1,0 +1,141 @@
+// What one chip costs: a whole layout, painting at its default size and at four times that
+// area measured against the floor of one opaque fill and one transfer, and saving its data.
+#include <afx.h>
+
+#include "ChipSurface.h"
+#include "ChipWindow.h"
+#include "plugin/CalendarChip.h"
+#include "plugin/SaveBlock.h"
+
+#include <benchmark/benchmark.h>
+#include <standin/standin.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// <chrono> cannot be compiled for code page 932 literals; the performance counter serves.
+class Stopwatch {
+ public:
+  Stopwatch() { QueryPerformanceCounter(&m_start); }
+  double Seconds() const {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(now.QuadPart - m_start.QuadPart) / static_cast<double>(frequency.QuadPart);
+  }
+
+ private:
+  LARGE_INTEGER m_start;
+};
+
+template <typename Action>
+double SecondsPerCall(Action action, benchmark::IterationCount nRuns) {
+  Stopwatch watch;
+  for (benchmark::IterationCount i = 0; i < nRuns; ++i) action();
+  return watch.Seconds() / static_cast<double>(nRuns);
+}
+
+// A chip with factory settings and a typical host font and colours, laid out in a window of
+// its default size scaled by nScale on each side, and a surface of that size to paint into.
+class BenchChip {
+ public:
+  explicit BenchChip(int nScale) {
+    std::string strError;
+    m_window.Create(100, 100, strError);
+    m_info.pszText = m_szText;
+    m_info.crText = RGB(0, 0, 0);
+    m_info.crBack = RGB(255, 255, 255);
+    m_info.lfFont.lfHeight = -16;
+    m_info.lfFont.lfWeight = FW_NORMAL;
+    m_info.lfFont.lfCharSet = SHIFTJIS_CHARSET;
+    std::strcpy(m_info.lfFont.lfFaceName, "ＭＳ ゴシック");
+    m_info.pSaveData = m_abEmptyBlock;
+    m_chip.SetDefaults();
+    m_chip.Update(m_window.Handle(), &m_info);
+    m_nWidth = m_chip.m_sizeDefault.cx * nScale;
+    m_nHeight = m_chip.m_sizeDefault.cy * nScale;
+    m_window.Resize(m_nWidth, m_nHeight, strError);
+    m_surface.Create(m_nWidth, m_nHeight, strError);
+    m_source.Create(m_nWidth, m_nHeight, strError);
+    m_chip.Update(m_window.Handle(), &m_info);
+  }
+
+  void Update() { benchmark::DoNotOptimize(m_chip.Update(m_window.Handle(), &m_info)); }
+  void Paint() { benchmark::DoNotOptimize(m_chip.Paint(m_window.Handle(), m_surface.Dc())); }
+  // The least any painting of the chip does: fill its background, transfer it once.
+  void PaintFloor() {
+    RECT rc = {0, 0, m_nWidth, m_nHeight};
+    SetBkColor(m_source.Dc(), m_info.crBack);
+    ExtTextOutA(m_source.Dc(), 0, 0, ETO_OPAQUE, &rc, "", 0, nullptr);
+    BitBlt(m_surface.Dc(), 0, 0, m_nWidth, m_nHeight, m_source.Dc(), 0, 0, SRCCOPY);
+  }
+  CCalendarChip &Chip() { return m_chip; }
+  std::string Size() const { return std::to_string(m_nWidth) + "x" + std::to_string(m_nHeight); }
+
+ private:
+  // First, so that the chip's month model is built on the fixed date.
+  struct FixedClock {
+    FixedClock() {
+      SYSTEMTIME today{};
+      today.wYear = 2003;
+      today.wMonth = 6;
+      today.wDay = 15;
+      StandinSetLocalTime(&today);
+    }
+  } m_clock;
+  char m_szText[2] = "0";
+  BYTE m_abEmptyBlock[4] = {0, 0, 0, 0};
+  HostChipInfo m_info{};
+  ChipWindow m_window;
+  ChipSurface m_surface;
+  ChipSurface m_source;  // the floor's off-screen fill
+  CCalendarChip m_chip;
+  int m_nWidth = 0;
+  int m_nHeight = 0;
+};
+
+constexpr benchmark::IterationCount kMinReferenceRuns = 200;
+
+void BM_Update(benchmark::State &state) {
+  BenchChip chip(1);
+  Stopwatch watch;
+  for (auto _ : state) chip.Update();
+  double dUpdate = watch.Seconds() / static_cast<double>(state.iterations());
+  double dPaint = SecondsPerCall([&] { chip.Paint(); }, std::max(state.iterations(), kMinReferenceRuns));
+  state.counters["x_paint"] = dUpdate / dPaint;
+  state.SetLabel(chip.Size() + ", aim x_paint < 20");
+}
+BENCHMARK(BM_Update);
+
+void BM_Paint(benchmark::State &state) {
+  BenchChip chip(static_cast<int>(state.range(0)));
+  Stopwatch watch;
+  for (auto _ : state) chip.Paint();
+  double dPaint = watch.Seconds() / static_cast<double>(state.iterations());
+  double dFloor = SecondsPerCall([&] { chip.PaintFloor(); }, std::max(state.iterations(), kMinReferenceRuns));
+  state.counters["x_floor"] = dPaint / dFloor;
+  state.SetLabel(chip.Size() + (state.range(0) == 1 ? ", aim x_floor < 8" : ""));
+}
+BENCHMARK(BM_Paint)->ArgName("scale")->Arg(1)->Arg(2);
+
+void BM_PaintFloor(benchmark::State &state) {
+  BenchChip chip(static_cast<int>(state.range(0)));
+  for (auto _ : state) chip.PaintFloor();
+  state.SetLabel(chip.Size());
+}
+BENCHMARK(BM_PaintFloor)->ArgName("scale")->Arg(1)->Arg(2);
+
+void BM_GetSaveData(benchmark::State &state) {
+  BenchChip chip(1);
+  HGLOBAL hData = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 4);
+  for (auto _ : state) benchmark::DoNotOptimize(WriteSaveBlock(chip.Chip(), &hData));
+  GlobalFree(hData);
+}
+BENCHMARK(BM_GetSaveData);
+
+}  // namespace
+
+BENCHMARK_MAIN();

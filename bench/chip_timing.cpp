@@ -1,0 +1,93 @@
+// Times a chip through the plug-in's exports only, as a host would drive it: the median
+// time of one Update and of one painting, at the chip's default size and at twice each side.
+// Plain C++ and Win32, so that it builds wherever the plug-in does. The chip shows a fixed
+// month, so that every machine and every day times the same work.
+#include "ChipInstance.h"
+#include "ChipSurface.h"
+#include "ChipWindow.h"
+#include "PluginLocation.h"
+#include "PluginModule.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+double Microseconds(const LARGE_INTEGER &start, const LARGE_INTEGER &end, const LARGE_INTEGER &frequency) {
+  return static_cast<double>(end.QuadPart - start.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
+}
+
+double MedianMicroseconds(int nRuns, const std::function<void()> &action) {
+  LARGE_INTEGER frequency, start, end;
+  QueryPerformanceFrequency(&frequency);
+  std::vector<double> times;
+  for (int i = 0; i < nRuns; ++i) {
+    QueryPerformanceCounter(&start);
+    action();
+    QueryPerformanceCounter(&end);
+    times.push_back(Microseconds(start, end, frequency));
+  }
+  std::nth_element(times.begin(), times.begin() + nRuns / 2, times.end());
+  return times[nRuns / 2];
+}
+
+int Fail(const std::string &strMessage) {
+  std::fprintf(stderr, "chip_timing: %s\n", strMessage.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  std::string strPlugin;
+  int nRuns = 200;
+  for (int i = 1; i < argc; ++i) {
+    std::string strArg = argv[i];
+    if (strArg == "--plugin" && i + 1 < argc) {
+      strPlugin = argv[++i];
+    } else if (strArg == "--runs" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
+      nRuns = std::atoi(argv[++i]);
+    } else {
+      std::fprintf(stderr, "usage: chip_timing [--plugin PATH] [--runs N]\n");
+      return 2;
+    }
+  }
+
+  std::string strError;
+  PluginModule plugin;
+  if (!plugin.Load(ResolvePluginPath(strPlugin), strError)) return Fail(strError);
+  const PluginExports &exports = plugin.Exports();
+
+  BYTE abEmptyBlock[4] = {0, 0, 0, 0};
+  HostChipInfo info{};
+  info.pszText = "2003/06";
+  info.crBack = RGB(255, 255, 255);
+  info.lfFont.lfHeight = -16;
+  info.lfFont.lfWeight = FW_NORMAL;
+  info.lfFont.lfCharSet = SHIFTJIS_CHARSET;
+  std::strcpy(info.lfFont.lfFaceName, "ＭＳ ゴシック");
+  info.pSaveData = abEmptyBlock;
+
+  ChipWindow window;
+  ChipInstance chip(exports);
+  if (!window.Create(100, 100, strError) || !chip.Initialize(window.Handle(), info, strError)) return Fail(strError);
+  int anSize[2] = {0, 0};
+  exports.CalcDefaultRect(chip.Handle(), 0, anSize);
+  if (anSize[0] < 1 || anSize[1] < 1) return Fail("the plug-in gave no default size");
+
+  std::printf("median of %d runs\n", nRuns);
+  for (int nScale : {1, 2}) {
+    const int nWidth = anSize[0] * nScale, nHeight = anSize[1] * nScale;
+    ChipSurface surface;
+    if (!window.Resize(nWidth, nHeight, strError) || !surface.Create(nWidth, nHeight, strError)) return Fail(strError);
+    double dUpdate = MedianMicroseconds(nRuns, [&] { exports.Update(chip.Handle(), window.Handle(), &info); });
+    double dPaint = MedianMicroseconds(nRuns, [&] { exports.DrawChip(chip.Handle(), window.Handle(), surface.Dc()); });
+    std::printf("%4dx%-4d  Update %9.1f us   DrawChip %9.1f us\n", nWidth, nHeight, dUpdate, dPaint);
+  }
+  return 0;
+}

@@ -1,0 +1,16 @@
+// The subcommands of orvocal; each returns the process's exit code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Exit codes: success, a failure while running, a wrong command line.
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+int RunRender(const std::vector<std::string> &args);
+int RunSpec(const std::vector<std::string> &args);
+
+// Prints "orvocal: MESSAGE" as one line on stderr and returns nExitCode.
+int Fail(int nExitCode, const std::string &strMessage);

@@ -1,0 +1,47 @@
+#include "PluginModule.h"
+
+namespace {
+
+// Function pointer types convert through void(*)(void), the one type that matches any.
+template <typename Proc>
+bool Resolve(HMODULE hModule, const char *pszName, Proc &proc, std::string &strError) {
+  FARPROC address = GetProcAddress(hModule, pszName);
+  if (!address) {
+    strError = std::string("the plug-in does not export ") + pszName;
+    return false;
+  }
+  proc = reinterpret_cast<Proc>(reinterpret_cast<void (*)(void)>(address));
+  return true;
+}
+
+}  // namespace
+
+PluginModule::~PluginModule() { Free(); }
+
+void PluginModule::Free() {
+  if (m_hModule) FreeLibrary(m_hModule);
+  m_hModule = nullptr;
+  m_exports = PluginExports{};
+}
+
+bool PluginModule::Load(const std::string &strPath, std::string &strError) {
+  m_hModule = LoadLibraryA(strPath.c_str());
+  if (!m_hModule) {
+    strError = "cannot load the plug-in " + strPath;
+    return false;
+  }
+  PluginExports &e = m_exports;
+  bool bAll = Resolve(m_hModule, "InitializeChip", e.InitializeChip, strError) &&
+              Resolve(m_hModule, "UnInitializeChip", e.UnInitializeChip, strError) &&
+              Resolve(m_hModule, "GetSaveData", e.GetSaveData, strError) &&
+              Resolve(m_hModule, "CalcDefaultRect", e.CalcDefaultRect, strError) &&
+              Resolve(m_hModule, "DrawChip", e.DrawChip, strError) &&
+              Resolve(m_hModule, "Update", e.Update, strError) &&
+              Resolve(m_hModule, "Zoom", e.Zoom, strError) &&
+              Resolve(m_hModule, "DrawExSpecification", e.DrawExSpecification, strError);
+  if (!bAll) {
+    strError += " (" + strPath + ")";
+    Free();
+  }
+  return bAll;
+}

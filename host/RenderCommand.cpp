@@ -1,0 +1,155 @@
+// orvocal render: one chip driven through the plug-in's exports, painted and saved as PNG.
+#include "ChipInstance.h"
+#include "ChipSurface.h"
+#include "ChipWindow.h"
+#include "Commands.h"
+#include "FixedDate.h"
+#include "PluginLocation.h"
+#include "PluginModule.h"
+#include "PngEncoding.h"
+#include "RenderOptions.h"
+#include "SavedBlock.h"
+#include "StagedFile.h"
+#include "TextCodec.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Size of the window the chip is first laid out in when it is to choose its own size.
+constexpr int kProvisionalSide = 100;
+
+// Texts and font of the chip in the plug-in's code page.
+struct ChipTexts {
+  std::string strText;
+  std::string strFace;
+};
+
+bool ConvertTexts(const RenderOptions &options, ChipTexts &texts, std::string &strError) {
+  if (!Utf8ToCp932(options.strText, texts.strText)) {
+    strError = "TEXT '" + options.strText + "' has characters outside code page 932";
+    return false;
+  }
+  if (!Utf8ToCp932(options.strFace, texts.strFace)) {
+    strError = "font '" + options.strFace + "' has characters outside code page 932";
+    return false;
+  }
+  if (texts.strFace.size() >= LF_FACESIZE) {
+    strError = "font name '" + options.strFace + "' is longer than a LOGFONT holds";
+    return false;
+  }
+  return true;
+}
+
+HostChipInfo MakeChipInfo(const RenderOptions &options, const ChipTexts &texts, const ByteVector &block) {
+  HostChipInfo info{};
+  info.pszText = texts.strText.c_str();
+  info.crText = options.crText;
+  info.crBack = options.crBack;
+  info.lfFont.lfHeight = options.nFontHeight;
+  info.lfFont.lfWeight = options.nFontWeight;
+  info.lfFont.lfCharSet = SHIFTJIS_CHARSET;
+  std::memcpy(info.lfFont.lfFaceName, texts.strFace.c_str(), texts.strFace.size() + 1);
+  info.pSaveData = block.data();
+  return info;
+}
+
+bool AskDefaultSize(const PluginExports &exports, void *pChip, int &nWidth, int &nHeight, std::string &strError) {
+  int anSize[2] = {0, 0};
+  exports.CalcDefaultRect(pChip, 0, anSize);
+  if (anSize[0] < 1 || anSize[1] < 1 || anSize[0] > kMaxChipSide || anSize[1] > kMaxChipSide) {
+    strError = "the plug-in gave an unusable default size " + std::to_string(anSize[0]) + "x" +
+               std::to_string(anSize[1]);
+    return false;
+  }
+  nWidth = anSize[0];
+  nHeight = anSize[1];
+  return true;
+}
+
+bool FetchSavedBlock(const PluginExports &exports, void *pChip, ByteVector &block, std::string &strError) {
+  HGLOBAL hData = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 4);
+  if (!hData) {
+    strError = "out of global memory";
+    return false;
+  }
+  bool bOk = false;
+  if (exports.GetSaveData(pChip, 0, &hData) != 1)
+    strError = "the plug-in could not write its saved data";
+  else
+    bOk = CopySavedBlock(hData, block, strError);
+  if (hData) GlobalFree(hData);
+  return bOk;
+}
+
+// What a run produces, all of it in memory before the first file is touched.
+struct RenderOutput {
+  std::vector<unsigned char> png;
+  ByteVector savedBlock;  // filled when asked to save
+};
+
+// The host's side of one chip's life: load, create, measure, paint, save, destroy.
+bool DriveChip(const RenderOptions &options, const ChipTexts &texts, const ByteVector &block, RenderOutput &output,
+               std::string &strError) {
+  PluginModule plugin;
+  if (!plugin.Load(ResolvePluginPath(options.strPluginPath), strError))
+    return false;
+  const PluginExports &exports = plugin.Exports();
+  if (options.bToday) FixLocalDate(options.nYear, options.nMonth, options.nDay);
+
+  int nWidth = options.bSize ? options.nWidth : kProvisionalSide;
+  int nHeight = options.bSize ? options.nHeight : kProvisionalSide;
+  ChipWindow window;
+  if (!window.Create(nWidth, nHeight, strError)) return false;
+  HostChipInfo info = MakeChipInfo(options, texts, block);
+  ChipInstance chip(exports);
+  if (!chip.Initialize(window.Handle(), info, strError)) return false;
+  if (!options.bSize &&
+      !(AskDefaultSize(exports, chip.Handle(), nWidth, nHeight, strError) && window.Resize(nWidth, nHeight, strError)))
+    return false;
+
+  ChipSurface surface;
+  if (!surface.Create(nWidth, nHeight, strError)) return false;
+  exports.DrawChip(chip.Handle(), window.Handle(), surface.Dc());
+  if (!EncodePng(nWidth, nHeight, surface.ToRgb(), output.png, strError)) return false;
+  return options.strSavePath.empty() || FetchSavedBlock(exports, chip.Handle(), output.savedBlock, strError);
+}
+
+// Both files are staged before either takes its name.
+bool WriteOutput(const RenderOptions &options, const RenderOutput &output, std::string &strError) {
+  const bool bSave = !options.strSavePath.empty();
+  StagedFile pngFile;
+  StagedFile blockFile;
+  return pngFile.Stage(options.strOutput, output.png, strError) &&
+         (!bSave || blockFile.Stage(options.strSavePath, output.savedBlock, strError)) &&
+         pngFile.Commit(strError) && (!bSave || blockFile.Commit(strError));
+}
+
+int Render(const RenderOptions &options) {
+  std::string strError;
+  ChipTexts texts;
+  if (!ConvertTexts(options, texts, strError)) return Fail(kExitUsage, strError);
+  if (!options.strSavePath.empty() && options.strSavePath == options.strOutput)
+    return Fail(kExitUsage, "--save and --output name the same file");
+  ByteVector block = EmptySavedBlock();
+  if (!options.strDataPath.empty() && !ReadSavedBlockFile(options.strDataPath, block, strError))
+    return Fail(kExitFailure, strError);
+  RenderOutput output;
+  if (!DriveChip(options, texts, block, output, strError) || !WriteOutput(options, output, strError))
+    return Fail(kExitFailure, strError);
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunRender(const std::vector<std::string> &args) {
+  RenderOptions options;
+  std::string strError;
+  if (!ParseRenderOptions(args, options, strError)) return Fail(kExitUsage, strError);
+  if (options.bHelp) {
+    std::fputs(RenderHelpText(), stdout);
+    return kExitOk;
+  }
+  return Render(options);
+}

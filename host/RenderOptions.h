@@ -1,0 +1,37 @@
+// What `orvocal render` is asked to do, read from its command line.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+struct RenderOptions {
+  std::string strText = "0";  // month of the chip, UTF-8 as typed
+  std::string strOutput = "calendar.png";
+  bool bSize = false;  // otherwise the chip's default size
+  int nWidth = 0;
+  int nHeight = 0;
+  std::string strFace;  // UTF-8; the default is set by the parser
+  int nFontHeight = -16;
+  int nFontWeight = FW_NORMAL;
+  COLORREF crText = RGB(0, 0, 0);
+  COLORREF crBack = RGB(255, 255, 255);
+  bool bToday = false;
+  int nYear = 0;
+  int nMonth = 0;
+  int nDay = 0;
+  std::string strDataPath;
+  std::string strSavePath;
+  std::string strPluginPath;  // empty: the default plug-in
+  bool bHelp = false;
+};
+
+// Largest picture side accepted, also for the chip's own default size.
+constexpr int kMaxChipSide = 4096;
+
+// False with a one-line reason for an unknown option, a missing or bad value, or a second text.
+bool ParseRenderOptions(const std::vector<std::string> &args, RenderOptions &options, std::string &strError);
+
+// The help of `orvocal render`, UTF-8.
+const char *RenderHelpText();

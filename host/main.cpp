@@ -1,0 +1,40 @@
+// orvocal: a host for the calendar plug-in that drives it only through its exports.
+#include "Commands.h"
+
+#include <cstdio>
+
+namespace {
+
+const char kHelp[] =
+    "usage: orvocal COMMAND [OPTIONS]\n"
+    "\n"
+    "A host for the calendar chip plug-in.\n"
+    "\n"
+    "commands:\n"
+    "  render [TEXT]  draw one chip into a PNG file (orvocal render --help)\n"
+    "  spec           print the plug-in's identification record\n"
+    "\n"
+    "  -h, --help     show this help\n";
+
+}  // namespace
+
+int Fail(int nExitCode, const std::string &strMessage) {
+  std::string strLine = strMessage;  // names from the command line may hold line breaks
+  for (char &c : strLine)
+    if (c == '\n' || c == '\r') c = ' ';
+  std::fprintf(stderr, "orvocal: %s\n", strLine.c_str());
+  return nExitCode;
+}
+
+int main(int argc, char **argv) {
+  if (argc < 2) return Fail(kExitUsage, "no command given (try orvocal --help)");
+  const std::string strCommand = argv[1];
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  if (strCommand == "--help" || strCommand == "-h") {
+    std::fputs(kHelp, stdout);
+    return kExitOk;
+  }
+  if (strCommand == "render") return RunRender(args);
+  if (strCommand == "spec") return RunSpec(args);
+  return Fail(kExitUsage, "unknown command '" + strCommand + "' (try orvocal --help)");
+}

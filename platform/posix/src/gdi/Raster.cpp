@@ -1,0 +1,80 @@
+#include "gdi/Raster.h"
+
+#include <algorithm>
+
+namespace standin::gdi {
+
+namespace {
+
+// dst + (src - dst) × a / 255 per channel, rounded; exact for a = 0 and a = 255.
+uint32_t Blend(uint32_t dst, uint32_t src, uint32_t a) {
+  uint32_t out = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const uint32_t d = (dst >> shift) & 0xFF, s = (src >> shift) & 0xFF;
+    out |= ((d * (255 - a) + s * a + 127) / 255) << shift;
+  }
+  return out;
+}
+
+}  // namespace
+
+RECT Intersect(const RECT &a, const RECT &b) {
+  return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+              std::min(a.bottom, b.bottom)};
+}
+
+bool IsEmpty(const RECT &rc) { return rc.left >= rc.right || rc.top >= rc.bottom; }
+
+DrawTarget TargetOf(const DeviceContext &dc) {
+  DrawTarget target;
+  target.pixels = dc.surface.get();
+  target.clip = &dc.clip;
+  if (target.pixels) target.bounds = target.pixels->Bounds();
+  return target;
+}
+
+DrawTarget Narrowed(const DrawTarget &target, const RECT &rc) {
+  DrawTarget narrowed = target;
+  narrowed.bounds = Intersect(target.bounds, rc);
+  return narrowed;
+}
+
+bool IsDrawable(const DrawTarget &target, int x, int y) {
+  return target.pixels && x >= target.bounds.left && x < target.bounds.right && y >= target.bounds.top &&
+         y < target.bounds.bottom && target.clip->IsVisible(x, y);
+}
+
+void FillSpan(const DrawTarget &target, int y, int x0, int x1, uint32_t pixel) {
+  if (!target.pixels || y < target.bounds.top || y >= target.bounds.bottom) return;
+  x0 = std::max<int>(x0, target.bounds.left);
+  x1 = std::min<int>(x1, target.bounds.right);
+  if (x0 >= x1) return;
+  uint32_t *row = target.pixels->Row(y);
+  if (!target.clip->IsActive()) {
+    std::fill(row + x0, row + x1, pixel);
+    return;
+  }
+  for (int x = x0; x < x1; ++x) {
+    if (target.clip->IsVisible(x, y)) row[x] = pixel;
+  }
+}
+
+void FillRect(const DrawTarget &target, const RECT &rc, uint32_t pixel) {
+  const RECT r = Intersect(target.bounds, rc);
+  for (int y = r.top; y < r.bottom; ++y) FillSpan(target, y, r.left, r.right, pixel);
+}
+
+void BlendCoverage(const DrawTarget &target, const text::CoverageMask &mask, uint32_t pixel) {
+  if (!target.pixels || !mask.coverage) return;
+  const RECT r = Intersect(target.bounds, RECT{mask.left, mask.top, mask.left + mask.width, mask.top + mask.height});
+  for (int y = r.top; y < r.bottom; ++y) {
+    uint32_t *row = target.pixels->Row(y);
+    const uint8_t *cov = mask.coverage + static_cast<ptrdiff_t>(y - mask.top) * mask.pitch;
+    for (int x = r.left; x < r.right; ++x) {
+      const uint32_t a = cov[x - mask.left];
+      if (a != 0 && target.clip->IsVisible(x, y)) row[x] = Blend(row[x], pixel, a);
+    }
+  }
+}
+
+}  // namespace standin::gdi

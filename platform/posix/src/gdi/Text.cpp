@@ -1,0 +1,109 @@
+// Text output and measuring on top of the text engine.
+#include <climits>
+
+#include "gdi/Raster.h"
+
+using namespace standin::gdi;
+
+namespace {
+
+const standin::text::Face *FaceOf(Font &font) {
+  if (!font.face) font.face = standin::text::RealizeFont(font.lf);
+  return font.face;
+}
+
+// The top-left corner of the text cell for the reference point (x, y) and the alignment.
+POINT CellOrigin(UINT align, int x, int y, const SIZE &extent, const standin::text::FontMetrics &metrics) {
+  POINT origin{x, y};
+  if ((align & TA_CENTER) == TA_CENTER) {
+    origin.x -= extent.cx / 2;
+  } else if (align & TA_RIGHT) {
+    origin.x -= extent.cx;
+  }
+  if ((align & TA_BASELINE) == TA_BASELINE) {
+    origin.y -= metrics.ascent;
+  } else if (align & TA_BOTTOM) {
+    origin.y -= metrics.height;
+  }
+  return origin;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Per-character advances (lpDx) are not supported: the font's own advances are used.
+BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT *lprect, LPCSTR lpString, UINT c,
+                        const INT *) {
+  GdiLock lock;
+  DeviceContext *dc = Lookup<DeviceContext>(hdc);
+  if (!dc || c > INT_MAX || (c > 0 && !lpString)) return FALSE;
+  const int length = static_cast<int>(c);
+  x = ClampCoordinate(x), y = ClampCoordinate(y);
+  const standin::text::Face *face = FaceOf(*dc->font);
+  const bool needsExtent = dc->textAlign != (TA_TOP | TA_LEFT) || dc->bkMode == OPAQUE;
+  const SIZE extent = needsExtent && length > 0 ? standin::text::MeasureText(face, lpString, length) : SIZE{};
+  const POINT origin = CellOrigin(dc->textAlign, x, y, extent, standin::text::GetFontMetrics(face));
+  if (dc->pathState == PathState::Open) {
+    // Inside a path bracket text adds its outlines and draws nothing.
+    if (length > 0) standin::text::AppendTextOutline(face, origin.x, origin.y, lpString, length, dc->path);
+    return TRUE;
+  }
+  DrawTarget target = TargetOf(*dc);
+  const uint32_t background = PixelFromColor(dc->bkColor);
+  if ((options & ETO_OPAQUE) && lprect) FillRect(target, *lprect, background);
+  if (length == 0) return TRUE;
+  if ((options & ETO_CLIPPED) && lprect) target = Narrowed(target, *lprect);
+  if (dc->bkMode == OPAQUE) {
+    FillRect(target, RECT{origin.x, origin.y, origin.x + extent.cx, origin.y + extent.cy}, background);
+  }
+  const uint32_t ink = PixelFromColor(dc->textColor);
+  standin::text::RenderText(face, origin.x, origin.y, lpString, length,
+                            [&](const standin::text::CoverageMask &mask) { BlendCoverage(target, mask, ink); });
+  return TRUE;
+}
+
+BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c) {
+  if (c < 0) return FALSE;
+  return ExtTextOutA(hdc, x, y, 0, nullptr, lpString, static_cast<UINT>(c), nullptr);
+}
+
+BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl) {
+  GdiLock lock;
+  CountTextExtent();
+  DeviceContext *dc = Lookup<DeviceContext>(hdc);
+  if (!dc || c < 0 || !psizl || (c > 0 && !lpString)) return FALSE;
+  *psizl = standin::text::MeasureText(FaceOf(*dc->font), lpString, c);
+  return TRUE;
+}
+
+BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm) {
+  GdiLock lock;
+  DeviceContext *dc = Lookup<DeviceContext>(hdc);
+  if (!dc || !lptm) return FALSE;
+  const LOGFONTA &lf = dc->font->lf;
+  const standin::text::FontMetrics m = standin::text::GetFontMetrics(FaceOf(*dc->font));
+  TEXTMETRICA tm{};
+  tm.tmHeight = m.height;
+  tm.tmAscent = m.ascent;
+  tm.tmDescent = m.descent;
+  tm.tmInternalLeading = m.internalLeading;
+  tm.tmAveCharWidth = m.aveCharWidth;
+  tm.tmMaxCharWidth = m.maxCharWidth;
+  tm.tmWeight = lf.lfWeight == FW_DONTCARE ? FW_NORMAL : lf.lfWeight;
+  tm.tmDigitizedAspectX = 96;
+  tm.tmDigitizedAspectY = 96;
+  tm.tmFirstChar = 0x20;
+  tm.tmLastChar = 0xFF;
+  tm.tmDefaultChar = 0x1F;
+  tm.tmBreakChar = 0x20;
+  tm.tmItalic = lf.lfItalic;
+  tm.tmUnderlined = lf.lfUnderline;
+  tm.tmStruckOut = lf.lfStrikeOut;
+  tm.tmPitchAndFamily = static_cast<BYTE>((lf.lfPitchAndFamily & 0xF0) | TMPF_VECTOR | TMPF_TRUETYPE);
+  tm.tmCharSet = lf.lfCharSet == DEFAULT_CHARSET ? SHIFTJIS_CHARSET : lf.lfCharSet;
+  *lptm = tm;
+  return TRUE;
+}
+
+}  // extern "C"

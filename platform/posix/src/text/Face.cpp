@@ -1,0 +1,141 @@
+// GDI's sizing of a TrueType font: ascent and descent come from OS/2 winAscent/winDescent
+// scaled to the pixel size and rounded, so a cell here is as tall as on Windows.
+#include "text/Face.h"
+
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace standin::text {
+namespace {
+
+constexpr int64_t kDefaultCellHeight = 16;  // lfHeight 0
+constexpr int64_t kMaxPixels = 2048;         // larger requests are clamped, bitmaps stay bounded
+
+// Vertical design of a face in font units.
+struct Design {
+  int64_t ascent;
+  int64_t descent;
+  int64_t unitsPerEm;
+  int64_t aveCharWidth;
+  int64_t maxAdvance;
+  int64_t underlinePosition;  // centre of the stroke, above the baseline
+  int64_t underlineThickness;
+  int64_t strikeOutPosition;  // top of the stroke, above the baseline
+  int64_t strikeOutThickness;
+};
+
+// value × mul / div rounded half away from zero; div > 0.
+int64_t Scale(int64_t value, int64_t mul, int64_t div) {
+  int64_t product = value * mul;
+  return product >= 0 ? (product + div / 2) / div : -((-product + div / 2) / div);
+}
+
+Design DesignOf(FT_Face ftFace) {
+  Design d{800, 200, 1000, 500, 1000, -100, 50, 300, 50};
+  if (!ftFace) return d;
+  d.unitsPerEm = ftFace->units_per_EM > 0 ? ftFace->units_per_EM : 1000;
+  d.aveCharWidth = d.unitsPerEm / 2;
+  d.maxAdvance = ftFace->max_advance_width > 0 ? ftFace->max_advance_width : d.unitsPerEm;
+  d.ascent = std::max<int64_t>(ftFace->ascender, 0);
+  d.descent = std::max<int64_t>(-static_cast<int64_t>(ftFace->descender), 0);
+  if (ftFace->underline_thickness > 0) {
+    d.underlinePosition = ftFace->underline_position;
+    d.underlineThickness = ftFace->underline_thickness;
+  } else {
+    d.underlinePosition = -d.unitsPerEm / 10;
+    d.underlineThickness = d.unitsPerEm / 20;
+  }
+  d.strikeOutPosition = d.unitsPerEm * 3 / 10;
+  d.strikeOutThickness = d.underlineThickness;
+  auto *os2 = static_cast<const TT_OS2 *>(FT_Get_Sfnt_Table(ftFace, FT_SFNT_OS2));
+  if (os2 && os2->version != 0xFFFF) {
+    if (os2->usWinAscent + os2->usWinDescent > 0) {
+      d.ascent = os2->usWinAscent;
+      d.descent = os2->usWinDescent;
+    }
+    if (os2->xAvgCharWidth > 0) d.aveCharWidth = os2->xAvgCharWidth;
+    if (os2->yStrikeoutSize > 0) {
+      d.strikeOutPosition = os2->yStrikeoutPosition;
+      d.strikeOutThickness = os2->yStrikeoutSize;
+    }
+  }
+  if (d.ascent + d.descent <= 0) {
+    d.ascent = d.unitsPerEm * 8 / 10;
+    d.descent = d.unitsPerEm - d.ascent;
+  }
+  return d;
+}
+
+// Keeps a bar of the given thickness inside the cell.
+Bar PlaceBar(int64_t top, int64_t thickness, int64_t cellHeight) {
+  thickness = std::clamp<int64_t>(thickness, 1, std::max<int64_t>(cellHeight, 1));
+  top = std::clamp<int64_t>(top, 0, std::max<int64_t>(cellHeight - thickness, 0));
+  return Bar{static_cast<int>(top), static_cast<int>(thickness)};
+}
+
+}  // namespace
+
+std::unique_ptr<Face> CreateFace(FT_Face ftFace, const LOGFONTA &lf) {
+  const Design d = DesignOf(ftFace);
+  const int64_t designCell = d.ascent + d.descent;
+  const int64_t requested = lf.lfHeight;
+  int64_t em = 0;
+  int64_t ascent = 0;
+  int64_t descent = 0;
+  if (requested < 0) {
+    em = std::min(-requested, kMaxPixels);
+    ascent = Scale(d.ascent, em, d.unitsPerEm);
+    descent = Scale(d.descent, em, d.unitsPerEm);
+  } else {
+    int64_t cell = requested == 0 ? kDefaultCellHeight : std::min(requested, kMaxPixels);
+    em = std::clamp<int64_t>(Scale(cell, d.unitsPerEm, designCell), 1, kMaxPixels);
+    ascent = Scale(d.ascent, cell, designCell);
+    descent = cell - ascent;
+  }
+
+  // A width asks for that average character width; the em is stretched horizontally to match.
+  int64_t emX = em;
+  if (lf.lfWidth != 0) {
+    int64_t naturalAve = Scale(d.aveCharWidth, em, d.unitsPerEm);
+    if (naturalAve > 0)
+      emX = std::clamp<int64_t>(Scale(em, std::llabs(lf.lfWidth), naturalAve), 1, kMaxPixels);
+  }
+
+  auto face = std::make_unique<Face>();
+  if (ftFace) {
+    if (FT_New_Size(ftFace, &face->ftSize) != 0) return nullptr;
+    if (FT_Activate_Size(face->ftSize) != 0 ||
+        FT_Set_Pixel_Sizes(ftFace, static_cast<FT_UInt>(emX), static_cast<FT_UInt>(em)) != 0) {
+      FT_Done_Size(face->ftSize);
+      return nullptr;
+    }
+    face->ftFace = ftFace;
+    // The face's own style, not fontconfig's answer: its configuration may report a regular
+    // face as bold or oblique when it expects the renderer to synthesise.
+    if (lf.lfWeight >= 600 && !(ftFace->style_flags & FT_STYLE_FLAG_BOLD))
+      face->emboldenPixels = static_cast<int>(std::max<int64_t>(1, Scale(em, 1, 24)));
+    face->oblique = lf.lfItalic != 0 && !(ftFace->style_flags & FT_STYLE_FLAG_ITALIC);
+  }
+  face->underline = lf.lfUnderline != 0;
+  face->strikeOut = lf.lfStrikeOut != 0;
+
+  const int64_t height = ascent + descent;
+  FontMetrics &m = face->metrics;
+  m.height = static_cast<int>(height);
+  m.ascent = static_cast<int>(ascent);
+  m.descent = static_cast<int>(descent);
+  m.internalLeading = static_cast<int>(height - em);
+  m.aveCharWidth = static_cast<int>(Scale(d.aveCharWidth, emX, d.unitsPerEm) + face->emboldenPixels);
+  m.maxCharWidth = static_cast<int>(Scale(d.maxAdvance, emX, d.unitsPerEm) + face->emboldenPixels);
+
+  const int64_t underlineThickness = std::max<int64_t>(1, Scale(d.underlineThickness, em, d.unitsPerEm));
+  const int64_t underlineCentre = ascent - Scale(d.underlinePosition, em, d.unitsPerEm);
+  face->underlineBar = PlaceBar(underlineCentre - underlineThickness / 2, underlineThickness, height);
+  face->strikeOutBar = PlaceBar(ascent - Scale(d.strikeOutPosition, em, d.unitsPerEm),
+                                Scale(d.strikeOutThickness, em, d.unitsPerEm), height);
+  return face;
+}
+
+}  // namespace standin::text

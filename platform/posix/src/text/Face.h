@@ -1,0 +1,50 @@
+// A realised font: one FreeType face (shared per file) at this font's size, its GDI-style
+// metrics, the synthetic styles it needs and the glyphs rendered so far.
+#pragma once
+#include "text/TextEngine.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SIZES_H
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace standin::text {
+
+struct Glyph {
+  int advance;  // whole pixels, synthetic bold included
+  int left;     // coverage's top-left pixel relative to the pen on the baseline (y down)
+  int top;
+  int width;
+  int height;
+  std::vector<uint8_t> coverage;  // width × height, rows of width bytes
+};
+
+// A horizontal bar (underline, strike-out), relative to the cell's top.
+struct Bar {
+  int top;
+  int thickness;
+};
+
+struct Face {
+  FT_Face ftFace = nullptr;  // null when no font file could be opened: draws nothing
+  FT_Size ftSize = nullptr;  // this font's size on the shared face
+  FontMetrics metrics{};
+  int emboldenPixels = 0;  // synthetic bold: outlines widened by this much, advances too
+  bool oblique = false;    // synthetic italic: outlines sheared
+  bool underline = false;
+  bool strikeOut = false;
+  Bar underlineBar{};
+  Bar strikeOutBar{};
+  std::unordered_map<FT_UInt, Glyph> glyphs;
+};
+
+// Sizes ftFace for lf as GDI does: a negative height is the em height, a positive one the cell
+// height; bold and italic that the face lacks are synthesised. With a null ftFace, a face with
+// metrics only; null when FreeType cannot size ftFace.
+std::unique_ptr<Face> CreateFace(FT_Face ftFace, const LOGFONTA &lf);
+
+}  // namespace standin::text

@@ -1,0 +1,16 @@
+// Loading one glyph of a realised font as GDI would draw it: hinted at the font's size, with
+// synthetic bold and italic applied to the outline.
+#pragma once
+#include "text/Face.h"
+
+namespace standin::text {
+
+// Loads the glyph into the face's slot (face.ftFace->glyph). False when there is no outline;
+// the slot is then unusable until the next load.
+bool LoadStyledGlyph(const Face &face, FT_UInt index);
+
+// Advance in whole pixels, and the rendered coverage, of one glyph. A glyph that cannot be
+// loaded measures 0 and draws nothing.
+Glyph RenderGlyph(const Face &face, FT_UInt index);
+
+}  // namespace standin::text

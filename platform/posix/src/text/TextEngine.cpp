@@ -1,0 +1,191 @@
+// The engine's shared state: FreeType, the open font files, the realised faces by LOGFONT and
+// their rendered glyphs, behind one mutex.
+#include "text/TextEngine.h"
+
+#include "text/Cp932.h"
+#include "text/Face.h"
+#include "text/FontMatcher.h"
+#include "text/GlyphLoader.h"
+#include "text/OutlineFlattener.h"
+
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace standin::text {
+namespace {
+
+constexpr size_t kGlyphCacheBudget = 16u << 20;  // bytes of coverage kept over all faces
+constexpr int64_t kBarSegmentWidth = 1024;       // underlines go out in pieces this wide
+
+static_assert(sizeof(LOGFONTA) == 60, "faces are keyed by the 60 bytes of a LOGFONTA");
+
+struct Engine {
+  std::mutex mutex;
+  FT_Library library = nullptr;
+  std::map<std::pair<std::string, int>, FT_Face> files;  // null: the file did not open
+  std::unordered_map<std::string, std::unique_ptr<Face>> faces;
+  size_t glyphBytes = 0;
+  EngineCounters counters{};
+};
+
+// Never destroyed: faces are handed out for the life of the process.
+Engine &TheEngine() {
+  static Engine *const engine = [] {
+    auto *e = new Engine;
+    if (FT_Init_FreeType(&e->library) != 0) e->library = nullptr;
+    return e;
+  }();
+  return *engine;
+}
+
+FT_Face OpenFontFile(Engine &engine, const FontChoice &choice) {
+  auto key = std::make_pair(choice.path, choice.index);
+  auto it = engine.files.find(key);
+  if (it != engine.files.end()) return it->second;
+  FT_Face ftFace = nullptr;
+  if (engine.library && FT_New_Face(engine.library, choice.path.c_str(), choice.index, &ftFace) == 0 &&
+      !FT_IS_SCALABLE(ftFace)) {
+    FT_Done_Face(ftFace);
+    ftFace = nullptr;
+  }
+  engine.files.emplace(std::move(key), ftFace);
+  return ftFace;
+}
+
+Face &Mutable(const Face *face) { return const_cast<Face &>(*face); }
+
+const Glyph &GlyphFor(Engine &engine, Face &face, char32_t codePoint) {
+  FT_UInt index = face.ftFace ? FT_Get_Char_Index(face.ftFace, codePoint) : 0;
+  auto it = face.glyphs.find(index);
+  if (it != face.glyphs.end()) return it->second;
+  Glyph glyph = RenderGlyph(face, index);
+  ++engine.counters.glyphRenders;
+  const size_t bytes = sizeof(Glyph) + glyph.coverage.size();
+  if (engine.glyphBytes + bytes > kGlyphCacheBudget) {
+    for (auto &entry : engine.faces) entry.second->glyphs.clear();
+    engine.glyphBytes = 0;
+  }
+  engine.glyphBytes += bytes;
+  return face.glyphs.emplace(index, std::move(glyph)).first->second;
+}
+
+std::vector<char32_t> Decode(const char *text, int length) {
+  std::vector<char32_t> codePoints;
+  if (text && length > 0) DecodeCp932(text, static_cast<size_t>(length), codePoints);
+  return codePoints;
+}
+
+bool FitsInt(int64_t value) { return value >= INT_MIN && value <= INT_MAX; }
+
+// The bars of underline and strike-out that run under text from x over width pixels.
+template <typename Visit>
+void ForEachBar(const Face &face, int64_t x, int64_t y, int64_t width, Visit visit) {
+  if (width <= 0) return;
+  if (face.underline) visit(x, y + face.underlineBar.top, width, face.underlineBar.thickness);
+  if (face.strikeOut) visit(x, y + face.strikeOutBar.top, width, face.strikeOutBar.thickness);
+}
+
+}  // namespace
+
+const Face *RealizeFont(const LOGFONTA &lf) {
+  Engine &engine = TheEngine();
+  std::lock_guard lock(engine.mutex);
+  std::string key(reinterpret_cast<const char *>(&lf), sizeof lf);
+  auto it = engine.faces.find(key);
+  if (it != engine.faces.end()) return it->second.get();
+  std::unique_ptr<Face> face;
+  for (const FontChoice &choice : ChooseFontFiles(lf)) {
+    if (FT_Face ftFace = OpenFontFile(engine, choice)) face = CreateFace(ftFace, lf);
+    if (face) break;
+  }
+  if (!face) face = CreateFace(nullptr, lf);
+  ++engine.counters.faceRealizations;
+  return engine.faces.emplace(std::move(key), std::move(face)).first->second.get();
+}
+
+FontMetrics GetFontMetrics(const Face *face) {
+  if (!face) return FontMetrics{};
+  std::lock_guard lock(TheEngine().mutex);
+  return face->metrics;
+}
+
+SIZE MeasureText(const Face *face, const char *text, int length) {
+  if (!face) return SIZE{0, 0};
+  Engine &engine = TheEngine();
+  std::lock_guard lock(engine.mutex);
+  int64_t cx = 0;
+  for (char32_t codePoint : Decode(text, length)) cx += GlyphFor(engine, Mutable(face), codePoint).advance;
+  return SIZE{static_cast<LONG>(std::min<int64_t>(cx, INT32_MAX)), face->metrics.height};
+}
+
+void RenderText(const Face *face, int x, int y, const char *text, int length,
+                const std::function<void(const CoverageMask &)> &sink) {
+  if (!face || !sink) return;
+  Engine &engine = TheEngine();
+  std::lock_guard lock(engine.mutex);
+  const int64_t baseline = static_cast<int64_t>(y) + face->metrics.ascent;
+  int64_t pen = x;
+  for (char32_t codePoint : Decode(text, length)) {
+    const Glyph &glyph = GlyphFor(engine, Mutable(face), codePoint);
+    const int64_t left = pen + glyph.left;
+    const int64_t top = baseline + glyph.top;
+    if (!glyph.coverage.empty() && FitsInt(left) && FitsInt(left + glyph.width) && FitsInt(top) &&
+        FitsInt(top + glyph.height)) {
+      sink(CoverageMask{static_cast<int>(left), static_cast<int>(top), glyph.width, glyph.height, glyph.width,
+                        glyph.coverage.data()});
+    }
+    pen += glyph.advance;
+  }
+  ForEachBar(*face, x, y, pen - x, [&](int64_t barLeft, int64_t barTop, int64_t width, int thickness) {
+    if (!FitsInt(barTop) || !FitsInt(barTop + thickness)) return;
+    const std::vector<uint8_t> solid(static_cast<size_t>(std::min(width, kBarSegmentWidth) * thickness), 255);
+    for (int64_t done = 0; done < width; done += kBarSegmentWidth) {
+      const int64_t pieceLeft = barLeft + done;
+      const int64_t pieceWidth = std::min(width - done, kBarSegmentWidth);
+      if (!FitsInt(pieceLeft) || !FitsInt(pieceLeft + pieceWidth)) continue;
+      sink(CoverageMask{static_cast<int>(pieceLeft), static_cast<int>(barTop), static_cast<int>(pieceWidth),
+                        thickness, static_cast<int>(pieceWidth), solid.data()});
+    }
+  });
+}
+
+void AppendTextOutline(const Face *face, int x, int y, const char *text, int length,
+                       std::vector<Contour> &contours) {
+  if (!face) return;
+  Engine &engine = TheEngine();
+  std::lock_guard lock(engine.mutex);
+  const int64_t baseline = static_cast<int64_t>(y) + face->metrics.ascent;
+  int64_t pen = x;
+  for (char32_t codePoint : Decode(text, length)) {
+    const int advance = GlyphFor(engine, Mutable(face), codePoint).advance;
+    FT_UInt index = face->ftFace ? FT_Get_Char_Index(face->ftFace, codePoint) : 0;
+    if (LoadStyledGlyph(*face, index)) {
+      FT_Outline &outline = face->ftFace->glyph->outline;
+      // One orientation for all contours, so that non-zero winding unites overlapping glyphs.
+      if (FT_Outline_Get_Orientation(&outline) == FT_ORIENTATION_POSTSCRIPT) FT_Outline_Reverse(&outline);
+      FlattenOutline(outline, pen * 64, baseline * 64, contours);
+    }
+    pen += advance;
+  }
+  ForEachBar(*face, x, y, pen - x, [&](int64_t left, int64_t top, int64_t width, int thickness) {
+    const int32_t l = SaturateCoordinate(left * 64), r = SaturateCoordinate((left + width) * 64);
+    const int32_t t = SaturateCoordinate(top * 64), b = SaturateCoordinate((top + thickness) * 64);
+    // Same turning sense as a TrueType outer contour, seen on a y-down device.
+    contours.push_back(Contour{{l, t}, {r, t}, {r, b}, {l, b}});
+  });
+}
+
+EngineCounters GetEngineCounters() {
+  Engine &engine = TheEngine();
+  std::lock_guard lock(engine.mutex);
+  return engine.counters;
+}
+
+}  // namespace standin::text

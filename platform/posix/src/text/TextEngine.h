@@ -1,0 +1,62 @@
+// The stand-in's text engine: realises LOGFONTs with fontconfig and FreeType, measures and draws
+// code page 932 text and hands glyph coverage or outlines to the drawing layer.
+// Internal to the stand-in library. One mutex guards the engine; a sink must not call back into it.
+#pragma once
+#include <windows.h>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace standin::text {
+
+struct Face;  // a realised font: face + pixel size + style; owned and cached by the engine
+
+// Realises a LOGFONTA (face name in code page 932). Never returns null: an unknown face falls
+// back to a Japanese default. Equal LOGFONTs (all 60 bytes) give the same cached Face.
+// A Face lives as long as the process, so callers may keep the pointer.
+const Face *RealizeFont(const LOGFONTA &lf);
+
+struct FontMetrics {
+  int height;           // cell height = ascent + descent (what GetTextExtentPoint32A's cy reports)
+  int ascent;
+  int descent;
+  int internalLeading;  // cell height minus the em height
+  int aveCharWidth;
+  int maxCharWidth;
+};
+FontMetrics GetFontMetrics(const Face *face);
+
+// Extent of code-page-932 text: cx = sum of advances, cy = cell height.
+SIZE MeasureText(const Face *face, const char *text, int length);
+
+// One glyph's coverage, 8-bit alpha (0..255), already placed in device pixel coordinates
+// (left/top of the mask's top-left pixel). Underline and strike-out come as extra solid masks.
+struct CoverageMask {
+  int left;
+  int top;
+  int width;
+  int height;
+  int pitch;               // bytes per row
+  const uint8_t *coverage;  // width × height, valid only during the callback
+};
+
+// Draws text whose cell's top-left corner is at (x, y) (text alignment TA_TOP|TA_LEFT),
+// handing each glyph's coverage to the sink in drawing order. Rendered glyphs are cached.
+void RenderText(const Face *face, int x, int y, const char *text, int length,
+                const std::function<void(const CoverageMask &)> &sink);
+
+// Glyph outlines of the same text at the same position, flattened to closed polygons in
+// device coordinates (for paths: BeginPath/TextOutA/EndPath). Coordinates in 1/64 pixel.
+// Each contour closes implicitly from its last point back to its first; fill with non-zero
+// winding. Underline and strike-out add one rectangle each.
+struct OutlinePoint { int32_t x, y; };  // 26.6 fixed point
+using Contour = std::vector<OutlinePoint>;
+void AppendTextOutline(const Face *face, int x, int y, const char *text, int length,
+                       std::vector<Contour> &contours);
+
+// Accounting for tests: cache misses of RealizeFont (faces actually opened/sized) and glyph
+// renders (cache misses).
+struct EngineCounters { long faceRealizations; long glyphRenders; };
+EngineCounters GetEngineCounters();
+
+}  // namespace standin::text

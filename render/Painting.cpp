@@ -1,0 +1,164 @@
+// Painting a laid-out chip: off-screen, then one transfer to the host's context.
+#include "plugin/CalendarChip.h"
+#include "render/PaintGeometry.h"
+#include "render/PixelRange.h"
+#include "render/TextOutShadow.h"
+
+struct CCalendarChip::CPaintContext {
+  RECT m_rc;
+  CPaintGeometry m_geometry;
+  COLORREF m_crShadow;
+  int m_nShadowDepth;
+};
+
+int CCalendarChip::Paint(HWND hWnd, HDC hDC) const {
+  CPaintContext context = {};
+  GetClientRect(hWnd, &context.m_rc);
+  context.m_geometry = ComputePaintGeometry(context.m_rc, m_nColSpacing, m_nRowSpacing, m_nRows);
+  context.m_crShadow = m_crShadow;
+  context.m_nShadowDepth = ClampPixels(m_nShadowDepth);
+
+  HDC hdcMem = CreateCompatibleDC(hDC);
+  HBITMAP hbmSurface = CreateCompatibleBitmap(hDC, context.m_rc.right - context.m_rc.left,
+                                              context.m_rc.bottom - context.m_rc.top);
+  HGDIOBJ hOldBitmap = hdcMem != NULL && hbmSurface != NULL ? SelectObject(hdcMem, hbmSurface) : NULL;
+  if (hOldBitmap != NULL) {
+    SetBkColor(hdcMem, m_crBack);
+    PaintBackground(hdcMem, context);
+    SetBkMode(hdcMem, TRANSPARENT);
+    int nCentreY = context.m_geometry.m_nFirstRowCentre;
+    if (m_bShowTitle) {
+      PaintTitle(hdcMem, context, nCentreY);
+      nCentreY += context.m_geometry.m_nRowHeight;
+    }
+    if (m_bShowWeekdays) {
+      PaintWeekdays(hdcMem, context, nCentreY);
+      nCentreY += context.m_geometry.m_nRowHeight;
+    }
+    PaintDates(hdcMem, context, nCentreY);
+    const RECT &rc = context.m_rc;
+    BitBlt(hDC, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, hdcMem, rc.left, rc.top, SRCCOPY);
+    SelectObject(hdcMem, hOldBitmap);
+  }
+  if (hbmSurface != NULL)
+    DeleteObject(hbmSurface);
+  if (hdcMem != NULL)
+    DeleteDC(hdcMem);
+  return 0;
+}
+
+void CCalendarChip::PaintBackground(HDC hdcMem, const CPaintContext &context) const {
+  const RECT &rc = context.m_rc;
+  const int nWidth = m_nBitmapWidth;
+  const int nHeight = m_nBitmapHeight;
+  const BOOL bBitmap = m_nBackground == 1 && m_hBitmap != NULL && nWidth > 0 && nHeight > 0;
+  // Tiles and stretches cover the whole surface; everything else starts from the fill.
+  if (!bBitmap || (m_nBitmapPlacement != 1 && m_nBitmapPlacement != 2))
+    ExtTextOutA(hdcMem, 0, 0, ETO_OPAQUE, &rc, "", 0, NULL);
+  if (!bBitmap)
+    return;
+
+  HDC hdcBitmap = CreateCompatibleDC(hdcMem);
+  HGDIOBJ hOldBitmap = SelectObject(hdcBitmap, m_hBitmap);
+  switch (m_nBitmapPlacement) {
+    case 1:
+      for (int y = 0; y < rc.bottom; y += nHeight)
+        for (int x = 0; x < rc.right; x += nWidth)
+          BitBlt(hdcMem, x, y, nWidth, nHeight, hdcBitmap, 0, 0, SRCCOPY);
+      break;
+    case 2:
+      StretchBlt(hdcMem, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, hdcBitmap, 0, 0, nWidth,
+                 nHeight, SRCCOPY);
+      break;
+    default: {  // 0, centred in the area inside the half spacings
+      const CPaintGeometry &geometry = context.m_geometry;
+      BitBlt(hdcMem, geometry.m_nX0 + (geometry.m_nWidth - nWidth) / 2,
+             geometry.m_nY0 + (geometry.m_nHeight - nHeight) / 2, nWidth, nHeight, hdcBitmap, 0, 0, SRCCOPY);
+      break;
+    }
+  }
+  SelectObject(hdcBitmap, hOldBitmap);
+  DeleteDC(hdcBitmap);
+}
+
+void CCalendarChip::PaintTitle(HDC hdcMem, const CPaintContext &context, int nCentreY) const {
+  const CTitlePositions positions = ComputeTitlePositions(context.m_geometry, m_nTitleAlign, m_nTitleWidth,
+                                                          m_nTitleFirstAdvance, m_nTitleSecondWidth);
+  const int y = nCentreY + m_nTitleOffsetY;
+  SelectObject(hdcMem, m_hFontTitle);
+  TextOutShadow(hdcMem, positions.m_nFirstX, y, m_strTitleFirst, m_crTitle, context.m_crShadow,
+                context.m_nShadowDepth);
+  TextOutShadow(hdcMem, positions.m_nSecondX, y, m_strTitleSecond, m_crTitle, context.m_crShadow,
+                context.m_nShadowDepth);
+}
+
+void CCalendarChip::PaintWeekdays(HDC hdcMem, const CPaintContext &context, int nCentreY) const {
+  const int y = nCentreY + m_nWeekdayOffsetY;
+  SelectObject(hdcMem, m_hFontWeekday);
+  for (int i = 0; i < 7; ++i) {
+    const int x = context.m_geometry.m_anColCentre[GetWeekdayColumn(i, m_nWeekStart)];
+    TextOutShadow(hdcMem, x + m_anWeekdayOffsetX[i], y, m_astrWeekday[i], m_acrWeekday[i], context.m_crShadow,
+                  context.m_nShadowDepth);
+  }
+}
+
+void CCalendarChip::PaintDates(HDC hdcMem, const CPaintContext &context, int nCentreY) const {
+  const int nRowHeight = context.m_geometry.m_nRowHeight;
+  int nRowTop = nCentreY - nRowHeight / 2;
+  int nRowBottom = nCentreY + nRowHeight / 2;
+  int nColumn = GetWeekdayColumn(m_nFirstWeekday, m_nWeekStart);
+  SelectObject(hdcMem, m_hFontDate);
+  for (int d = 0; d < m_nDays; ++d) {
+    const int x = context.m_geometry.m_anColCentre[nColumn];
+    if (d == m_nTodayIndex)
+      PaintToday(hdcMem, context, x, nCentreY, nRowTop, nRowBottom);
+    else
+      TextOutShadow(hdcMem, x + m_nDateOffsetX, nCentreY + m_nDateOffsetY, m_astrDay[d], m_acrDay[d],
+                    context.m_crShadow, context.m_nShadowDepth);
+    if (++nColumn > 6) {
+      nColumn = 0;
+      nCentreY += nRowHeight;
+      nRowTop += nRowHeight;
+      nRowBottom += nRowHeight;
+    }
+  }
+}
+
+void CCalendarChip::PaintToday(HDC hdcMem, const CPaintContext &context, int x, int nCentreY, int nRowTop,
+                               int nRowBottom) const {
+  const CString &strDay = m_astrDay[m_nTodayIndex];
+  const COLORREF crDay = m_acrDay[m_nTodayIndex];
+  const int nTextX = x + m_nDateOffsetX;
+  const int nTextY = nCentreY + m_nDateOffsetY;
+  const int nHalfCol = context.m_geometry.m_nColWidth / 2;
+  switch (m_nTodayStyle) {
+    case 2:
+    case 5: {
+      HGDIOBJ hOldBrush = SelectObject(hdcMem, m_hBrushToday);
+      HGDIOBJ hOldPen = SelectObject(hdcMem, m_hPenToday);
+      if (m_nTodayStyle == 5) {
+        // The digits are cut out of the circle, so they show what lies under it.
+        BeginPath(hdcMem);
+        TextOutA(hdcMem, nTextX, nTextY, strDay, strDay.GetLength());
+        EndPath(hdcMem);
+        SelectClipPath(hdcMem, RGN_DIFF);
+      }
+      Ellipse(hdcMem, x - nHalfCol, nRowTop, x + nHalfCol, nRowBottom);
+      SelectObject(hdcMem, hOldPen);
+      SelectObject(hdcMem, hOldBrush);
+      if (m_nTodayStyle == 2)
+        TextOutShadow(hdcMem, nTextX, nTextY, strDay, crDay, context.m_crShadow, context.m_nShadowDepth);
+      break;
+    }
+    case 3:
+    case 4:
+      SelectObject(hdcMem, m_hFontToday);
+      TextOutShadow(hdcMem, x + m_nTodayOffsetX, nCentreY + m_nTodayOffsetY, strDay, crDay,
+                    context.m_crShadow, context.m_nShadowDepth);
+      SelectObject(hdcMem, m_hFontDate);
+      break;
+    default:  // 0, 1 (the layout put the today colour in), and unknown styles
+      TextOutShadow(hdcMem, nTextX, nTextY, strDay, crDay, context.m_crShadow, context.m_nShadowDepth);
+      break;
+  }
+}

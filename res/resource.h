@@ -1,0 +1,74 @@
+// Resource ids of the plug-in, shared by the resource script and the C++ code.
+#pragma once
+
+// Dialog templates
+#define IDD_ABOUTBOX 101
+#define IDD_SETTINGS_GENERAL 104
+#define IDD_SETTINGS_YEAR_MONTH 105
+#define IDD_SETTINGS_WEEKDAY 106
+#define IDD_SETTINGS_DATE 107
+#define IDD_SETTINGS_HOLIDAY 108
+#define IDD_SETTINGS_APPEARANCE 109
+
+// Strings
+#define IDS_NO_CONFIGURATION 1001
+#define IDS_SETTINGS_CAPTION 2001
+
+// Controls without an id of their own
+#define IDC_STATIC -1
+
+// General page (104)
+#define IDC_DIRECTION 1002
+#define IDC_COL_SPACING 1003
+#define IDC_ROW_SPACING 1004
+#define IDC_THIS_MONTH 1005
+#define IDC_RELATIVE_MONTH 1006
+#define IDC_MONTH_COUNT 1007
+#define IDC_FIXED_MONTH_MODE 1009
+#define IDC_FIXED_YEAR 1034
+#define IDC_FIXED_MONTH 1035
+
+// Year and month page (105)
+#define IDC_YEAR_STYLE 1010
+#define IDC_MONTH_STYLE 1011
+#define IDC_TITLE_ALIGN 1012
+#define IDC_TITLE_FONT 1014
+#define IDC_SWAP_YEAR_MONTH 1029
+
+// Weekday page (106)
+#define IDC_WEEKDAY_STYLE 1011
+#define IDC_WEEK_START 1012
+#define IDC_SATURDAY_COLOR 1016
+#define IDC_SUNDAY_COLOR 1017
+#define IDC_WEEKDAY_FONT 1018
+#define IDC_USE_REST_DAY 1031
+#define IDC_REST_DAY 1032
+
+// Date page (107)
+#define IDC_TODAY_STYLE 1012
+#define IDC_SIX_WEEKS 1013
+#define IDC_TODAY_COLOR 1021
+
+// Holiday page (108)
+#define IDC_HOLIDAY_MONTH 1022
+#define IDC_HOLIDAY_DAY 1023
+#define IDC_ADD_HOLIDAY 1024
+#define IDC_HOLIDAY_LIST 1025
+#define IDC_DELETE_HOLIDAY 1026
+#define IDC_BRIDGE_HOLIDAYS 1027
+#define IDC_HOLIDAY_COLOR 1030
+#define IDC_FIXED_DATE_MODE 1044
+#define IDC_NTH_WEEKDAY_MODE 1045
+#define IDC_WEEK_NUMBER 1047
+#define IDC_WEEKDAY 1048
+
+// Appearance page (109)
+#define IDC_SHADOW 1033
+#define IDC_SAME_FONT_AS_DATE 1035
+#define IDC_SHADOW_DEPTH 1037
+#define IDC_SHADOW_COLOR 1038
+#define IDC_BACK_CHIP_COLOR 1039
+#define IDC_BACK_BITMAP 1040
+#define IDC_BITMAP_PATH 1041
+#define IDC_BROWSE_BITMAP 1042
+#define IDC_BITMAP_PLACEMENT 1043

@@ -1,0 +1,265 @@
+// orvocal run as a separate process: pictures, option errors and saved-data round trips.
+#include "ChipInstance.h"
+#include "ChipWindow.h"
+#include "PluginModule.h"
+
+#include <FixedToday.h>
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+  int nExit = -1;
+  std::string strOut;
+  std::string strErr;
+};
+
+std::string ReadText(const fs::path &path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::vector<unsigned char> ReadBytes(const fs::path &path) {
+  std::string text = ReadText(path);
+  return std::vector<unsigned char>(text.begin(), text.end());
+}
+
+void WriteBytes(const fs::path &path, const std::vector<unsigned char> &bytes) {
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+struct Picture {
+  int nWidth = 0;
+  int nHeight = 0;
+  std::vector<unsigned char> rgb;
+  const unsigned char *Pixel(int x, int y) const { return &rgb[3 * (static_cast<size_t>(y) * nWidth + x)]; }
+};
+
+// Decoding the whole file checks its signature, chunks and checksums, not just the header.
+bool DecodePng(const fs::path &path, Picture &picture) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  bool bRgb8 = image.format == PNG_FORMAT_RGB;
+  image.format = PNG_FORMAT_RGB;
+  picture.nWidth = static_cast<int>(image.width);
+  picture.nHeight = static_cast<int>(image.height);
+  picture.rgb.assign(PNG_IMAGE_SIZE(image), 0);
+  if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr)) return false;
+  return bRgb8;
+}
+
+// The size the plug-in itself gives a chip with orvocal's default text, font and colours.
+SIZE PluginDefaultSize(int nYear, int nMonth, int nDay) {
+  FixedToday today(nYear, nMonth, nDay);
+  PluginModule plugin;
+  std::string strError;
+  EXPECT_TRUE(plugin.Load(ORVOCAL_PLUGIN_PATH, strError)) << strError;
+  ChipWindow window;
+  EXPECT_TRUE(window.Create(100, 100, strError)) << strError;
+  unsigned char abEmptyBlock[4] = {0, 0, 0, 0};
+  HostChipInfo info{};
+  info.pszText = "0";
+  info.crBack = RGB(255, 255, 255);
+  info.lfFont.lfHeight = -16;
+  info.lfFont.lfWeight = FW_NORMAL;
+  info.lfFont.lfCharSet = SHIFTJIS_CHARSET;
+  std::strcpy(info.lfFont.lfFaceName, "ＭＳ ゴシック");
+  info.pSaveData = abEmptyBlock;
+  ChipInstance chip(plugin.Exports());
+  EXPECT_TRUE(chip.Initialize(window.Handle(), info, strError)) << strError;
+  int anSize[2] = {0, 0};
+  if (chip.Handle()) plugin.Exports().CalcDefaultRect(chip.Handle(), 0, anSize);
+  return SIZE{anSize[0], anSize[1]};
+}
+
+class Orvocal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string strTemplate = (fs::temp_directory_path() / "orvocal-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(strTemplate.data()), nullptr);
+    m_dir = strTemplate;
+  }
+  void TearDown() override { fs::remove_all(m_dir); }
+
+  // Runs orvocal in the scratch directory with the given arguments.
+  RunResult Run(const std::vector<std::string> &args) const {
+    std::vector<std::string> argv = {ORVOCAL_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char *> pointers;
+    for (std::string &arg : argv) pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    const fs::path out = m_dir / "stdout.txt", err = m_dir / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addchdir_np(&actions, m_dir.c_str());
+    pid_t pid = 0;
+    int nSpawn = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    RunResult result;
+    int nStatus = 0;
+    if (nSpawn == 0 && waitpid(pid, &nStatus, 0) == pid && WIFEXITED(nStatus)) result.nExit = WEXITSTATUS(nStatus);
+    result.strOut = ReadText(out);
+    result.strErr = ReadText(err);
+    fs::remove(out);
+    fs::remove(err);
+    return result;
+  }
+
+  // Names and contents of every file in the scratch directory.
+  std::map<std::string, std::string> Files() const {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(m_dir))
+      files[fs::relative(entry.path(), m_dir).string()] = entry.is_regular_file() ? ReadText(entry.path()) : "";
+    return files;
+  }
+
+  Picture Render(const std::vector<std::string> &args) const {
+    std::vector<std::string> argv = {"render", "-o", "picture.png"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    RunResult result = Run(argv);
+    EXPECT_EQ(result.nExit, 0) << result.strErr;
+    EXPECT_EQ(result.strErr, "");
+    Picture picture;
+    EXPECT_TRUE(DecodePng(m_dir / "picture.png", picture));
+    return picture;
+  }
+
+  fs::path m_dir;
+};
+
+TEST_F(Orvocal, RendersAPngOfTheChipsOwnDefaultSize) {
+  Picture picture = Render({"--today", "2003-06-15"});
+  SIZE expected = PluginDefaultSize(2003, 6, 15);
+  EXPECT_GT(expected.cx, 0);
+  EXPECT_EQ(picture.nWidth, expected.cx);
+  EXPECT_EQ(picture.nHeight, expected.cy);
+  EXPECT_EQ(Files().size(), 1u) << "no staging file may be left behind";
+}
+
+TEST_F(Orvocal, SizeAndBackgroundColourReachThePicture) {
+  Picture picture = Render({"--today", "2003-06-15", "--size", "300x200", "--back-color", "336699"});
+  ASSERT_EQ(picture.nWidth, 300);
+  ASSERT_EQ(picture.nHeight, 200);
+  for (auto [x, y] : {std::pair{0, 0}, std::pair{299, 0}, std::pair{0, 199}, std::pair{299, 199}}) {
+    const unsigned char *p = picture.Pixel(x, y);
+    EXPECT_EQ((std::vector<int>{p[0], p[1], p[2]}), (std::vector<int>{0x33, 0x66, 0x99})) << x << "," << y;
+  }
+}
+
+// February 2009 needs four week rows, March 2003 six; "-1" is a month, not an option.
+TEST_F(Orvocal, TodayAndTextChooseTheMonth) {
+  int nFebruary = Render({"--today", "2009-02-10"}).nHeight;
+  int nMarch = Render({"--today", "2003-03-10"}).nHeight;
+  int nMonthBefore = Render({"--today", "2009-03-10", "-1"}).nHeight;
+  EXPECT_LT(nFebruary, nMarch);
+  EXPECT_EQ(nMonthBefore, nFebruary);
+}
+
+TEST_F(Orvocal, BadArgumentsFailWithOneLineAndWriteNothing) {
+  WriteBytes(m_dir / "picture.png", {'o', 'l', 'd'});
+  WriteBytes(m_dir / "short.blk", {1, 0});
+  WriteBytes(m_dir / "overlong.blk", {0xE8, 0x03, 0, 0, 0xD0, 0xBA, 0x30, 0x01});
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"},
+      {"--size"},
+      {"--size", "0x10"},
+      {"--size", "10"},
+      {"--size", "5000x10"},
+      {"--size", "-5x5"},
+      {"--size", "10x10x"},
+      {"--text-color", "12345"},
+      {"--back-color", "GG0000"},
+      {"--text-color", "#1234567"},
+      {"--today", "2003-02-29"},
+      {"--today", "2003-13-01"},
+      {"--today", "20030601"},
+      {"--font-height", "abc"},
+      {"--font-weight", "2000"},
+      {"--font", std::string(32, 'F')},
+      {"--font", reinterpret_cast<const char *>(u8"顔😀")},
+      {"\xff"},
+      {"--data", "missing.blk"},
+      {"--data", "short.blk"},
+      {"--data", "overlong.blk"},
+      {"--plugin", "missing.so"},
+      {"0", "+1"},
+      {"--save", "picture.png"},
+      {"-o", "no-such-dir/picture.png"},
+      {"--save", "no-such-dir/saved.blk"},
+  };
+  const std::map<std::string, std::string> before = Files();
+  for (const std::vector<std::string> &bad : cases) {
+    std::vector<std::string> args = {"render", "-o", "picture.png", "--save", "saved.blk", "--today", "2003-06-15"};
+    args.insert(args.end(), bad.begin(), bad.end());
+    RunResult result = Run(args);
+    std::string strCase = ::testing::PrintToString(bad);
+    EXPECT_TRUE(result.nExit == 1 || result.nExit == 2) << strCase << ": exit " << result.nExit;
+    EXPECT_TRUE(result.strErr.starts_with("orvocal: ")) << strCase << ": " << result.strErr;
+    EXPECT_EQ(std::count(result.strErr.begin(), result.strErr.end(), '\n'), 1) << strCase << ": " << result.strErr;
+    EXPECT_EQ(Files(), before) << strCase;
+  }
+  for (const std::vector<std::string> &bad : std::vector<std::vector<std::string>>{{}, {"paint"}}) {
+    RunResult result = Run(bad);
+    EXPECT_EQ(result.nExit, 2) << ::testing::PrintToString(bad);
+    EXPECT_TRUE(result.strErr.starts_with("orvocal: ")) << result.strErr;
+  }
+}
+
+TEST_F(Orvocal, SavedBlockComesBackThroughData) {
+  ASSERT_EQ(Run({"render", "-o", "a.png", "--today", "2003-06-15", "--save", "a.blk"}).nExit, 0);
+  std::vector<unsigned char> block = ReadBytes(m_dir / "a.blk");
+  ASSERT_GE(block.size(), 12u);
+  size_t n = block[0] | block[1] << 8 | block[2] << 16 | static_cast<size_t>(block[3]) << 24;
+  EXPECT_EQ(n + 4, block.size());
+  EXPECT_EQ(block[4], 0xD0);
+  EXPECT_EQ(block[5], 0xBA);
+
+  // A changed setting (the column spacing, the stream's first field) must survive the trip,
+  // also when the file carries spare bytes after the block.
+  block[8] = 7;
+  WriteBytes(m_dir / "b.blk", block);
+  std::vector<unsigned char> withSpare = block;
+  withSpare.insert(withSpare.end(), {0xAA, 0xBB, 0xCC, 0xDD});
+  WriteBytes(m_dir / "spare.blk", withSpare);
+  for (const char *pszData : {"b.blk", "spare.blk"}) {
+    RunResult result = Run({"render", "-o", "b.png", "--today", "2003-06-15", "--data", pszData, "--save", "c.blk"});
+    ASSERT_EQ(result.nExit, 0) << result.strErr;
+    EXPECT_EQ(ReadBytes(m_dir / "c.blk"), block) << pszData;
+  }
+}
+
+TEST_F(Orvocal, HelpAndSpecPrintWithoutWriting) {
+  RunResult help = Run({"--help"});
+  EXPECT_EQ(help.nExit, 0);
+  EXPECT_NE(help.strOut.find("render"), std::string::npos);
+  RunResult renderHelp = Run({"render", "--help"});
+  EXPECT_EQ(renderHelp.nExit, 0);
+  EXPECT_NE(renderHelp.strOut.find("--today"), std::string::npos);
+
+  // A bare file name given with --plugin is the file in the current directory.
+  fs::copy_file(ORVOCAL_PLUGIN_PATH, m_dir / "copy.so");
+  RunResult spec = Run({"spec", "--plugin", "copy.so"});
+  EXPECT_EQ(spec.nExit, 0) << spec.strErr;
+  EXPECT_NE(spec.strOut.find(reinterpret_cast<const char *>(u8"Orvo カレンダー")), std::string::npos) << spec.strOut;
+  EXPECT_NE(spec.strOut.find("dwSpec1: 256"), std::string::npos) << spec.strOut;
+  EXPECT_EQ(Files().size(), 1u);
+}
+
+}  // namespace

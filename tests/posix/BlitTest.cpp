@@ -1,0 +1,149 @@
+// Block transfers: one-to-one copies clipped to the destination, tiling, overlapping copies in
+// one surface, and nearest-neighbour stretching.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "Canvas.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// A different colour for every pixel of a source up to 16 × 16.
+COLORREF Pattern(int x, int y) { return RGB(x * 16 + 3, y * 16 + 5, (x + y) * 7); }
+
+void Paint(Canvas &canvas) {
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int x = 0; x < canvas.Width(); ++x) canvas.Set(x, y, Pattern(x, y));
+  }
+}
+
+struct CopyCase {
+  const char *name;
+  int x, y, cx, cy;  // destination
+  int sx, sy;        // source
+};
+
+class BitBltCase : public ::testing::TestWithParam<CopyCase> {};
+
+TEST_P(BitBltCase, CopiesTheOverlapAndNothingElse) {
+  const CopyCase &c = GetParam();
+  Canvas source(10, 8);
+  Paint(source);
+  Canvas target(12, 9);
+  target.Clear(kWhite);
+  ASSERT_TRUE(BitBlt(target.Dc(), c.x, c.y, c.cx, c.cy, source.Dc(), c.sx, c.sy, SRCCOPY));
+  for (int y = 0; y < target.Height(); ++y) {
+    for (int x = 0; x < target.Width(); ++x) {
+      const int sx = x - c.x + c.sx, sy = y - c.y + c.sy;
+      const bool inDest = x >= c.x && x < c.x + c.cx && y >= c.y && y < c.y + c.cy;
+      const bool inSource = sx >= 0 && sx < source.Width() && sy >= 0 && sy < source.Height();
+      if (inDest && inSource) {
+        EXPECT_EQ(target.At(x, y), Pattern(sx, sy)) << x << "," << y;
+      } else if (!inDest) {
+        EXPECT_EQ(target.At(x, y), kWhite) << x << "," << y;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rects, BitBltCase,
+                         ::testing::Values(CopyCase{"whole", 0, 0, 10, 8, 0, 0},
+                                           CopyCase{"offset_part", 3, 2, 4, 3, 5, 4},
+                                           CopyCase{"past_right_bottom", 7, 5, 10, 8, 0, 0},
+                                           CopyCase{"negative_destination", -3, -2, 10, 8, 0, 0},
+                                           CopyCase{"single_pixel", 11, 8, 1, 1, 9, 7},
+                                           CopyCase{"nothing", 2, 2, 0, 5, 0, 0}),
+                         [](const auto &param) { return std::string(param.param.name); });
+
+TEST(BitBlt, TilesCoverTheSurfaceRowByRow) {
+  // A 10 × 10 bitmap tiled over 25 × 15: three copies across, two down, the last ones cut off.
+  Canvas tile(10, 10);
+  Paint(tile);
+  Canvas target(25, 15);
+  target.Clear(kWhite);
+  for (int y = 0; y < target.Height(); y += tile.Height()) {
+    for (int x = 0; x < target.Width(); x += tile.Width()) {
+      ASSERT_TRUE(BitBlt(target.Dc(), x, y, tile.Width(), tile.Height(), tile.Dc(), 0, 0, SRCCOPY));
+    }
+  }
+  for (int y = 0; y < target.Height(); ++y) {
+    for (int x = 0; x < target.Width(); ++x) EXPECT_EQ(target.At(x, y), Pattern(x % 10, y % 10)) << x << "," << y;
+  }
+}
+
+TEST(BitBlt, OverlappingCopyWithinOneSurface) {
+  for (POINT shift : {POINT{1, 0}, POINT{-1, 0}, POINT{0, 1}, POINT{0, -1}, POINT{2, 2}, POINT{-2, -1}}) {
+    Canvas canvas(8, 8);
+    Paint(canvas);
+    ASSERT_TRUE(BitBlt(canvas.Dc(), 2 + shift.x, 2 + shift.y, 4, 4, canvas.Dc(), 2, 2, SRCCOPY));
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(canvas.At(2 + shift.x + x, 2 + shift.y + y), Pattern(2 + x, 2 + y))
+            << "shift " << shift.x << "," << shift.y << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(BitBlt, ClipRegionLimitsTheCopy) {
+  Canvas source(10, 8);
+  Paint(source);
+  Canvas target(10, 8);
+  target.Clear(kWhite);
+  HRGN hrgn = CreateRectRgn(2, 1, 5, 6);
+  SelectClipRgn(target.Dc(), hrgn);
+  BitBlt(target.Dc(), 0, 0, 10, 8, source.Dc(), 0, 0, SRCCOPY);
+  const RECT clip{2, 1, 5, 6};
+  EXPECT_EQ(target.CountOtherOutside(clip, kWhite), 0);
+  EXPECT_EQ(target.At(3, 4), Pattern(3, 4));
+  SelectClipRgn(target.Dc(), nullptr);
+  DeleteObject(hrgn);
+}
+
+TEST(StretchBlt, DoublesByNearestNeighbour) {
+  Canvas source(3, 2);
+  Paint(source);
+  Canvas target(6, 4);
+  ASSERT_TRUE(StretchBlt(target.Dc(), 0, 0, 6, 4, source.Dc(), 0, 0, 3, 2, SRCCOPY));
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(target.At(x, y), Pattern(x / 2, y / 2)) << x << "," << y;
+  }
+}
+
+TEST(StretchBlt, ShrinksAndStretchesUnevenlyFromSourceColoursOnly) {
+  // The chip's stretched background: a 10 × 10 bitmap over 25 × 15, corners onto corners.
+  Canvas source(10, 10);
+  Paint(source);
+  Canvas target(25, 15);
+  ASSERT_TRUE(StretchBlt(target.Dc(), 0, 0, 25, 15, source.Dc(), 0, 0, 10, 10, SRCCOPY));
+  EXPECT_EQ(target.At(0, 0), Pattern(0, 0));
+  EXPECT_EQ(target.At(24, 0), Pattern(9, 0));
+  EXPECT_EQ(target.At(0, 14), Pattern(0, 9));
+  EXPECT_EQ(target.At(24, 14), Pattern(9, 9));
+  for (int y = 0; y < 15; ++y) {
+    for (int x = 0; x < 25; ++x) {
+      // Each pixel comes from the source pixel under it, give or take one.
+      const COLORREF c = target.At(x, y);
+      bool found = false;
+      for (int sy = std::max(0, y * 10 / 15 - 1); sy <= std::min(9, y * 10 / 15 + 1); ++sy) {
+        for (int sx = std::max(0, x * 10 / 25 - 1); sx <= std::min(9, x * 10 / 25 + 1); ++sx) {
+          found = found || c == Pattern(sx, sy);
+        }
+      }
+      EXPECT_TRUE(found) << x << "," << y;
+    }
+  }
+  Canvas small(5, 5);
+  ASSERT_TRUE(StretchBlt(small.Dc(), 0, 0, 5, 5, source.Dc(), 0, 0, 10, 10, SRCCOPY));
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      const COLORREF c = small.At(x, y);
+      EXPECT_TRUE(c == Pattern(2 * x, 2 * y) || c == Pattern(2 * x + 1, 2 * y + 1) || c == Pattern(2 * x + 1, 2 * y) ||
+                  c == Pattern(2 * x, 2 * y + 1))
+          << x << "," << y;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// Ellipses: inside their box with the right and bottom edges excluded, a closed outline in the
+// pen's colour around the brush's fill.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "Canvas.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBrush = RGB(200, 0, 0);
+constexpr COLORREF kPen = RGB(0, 0, 200);
+
+struct Box {
+  const char *name;
+  RECT rc;
+};
+
+class EllipseBox : public ::testing::TestWithParam<Box> {
+ protected:
+  EllipseBox() : m_canvas(24, 24) {}
+  void Draw(const RECT &rc, HGDIOBJ brush, HGDIOBJ pen) {
+    m_canvas.Clear(kWhite);
+    HGDIOBJ oldBrush = SelectObject(m_canvas.Dc(), brush);
+    HGDIOBJ oldPen = SelectObject(m_canvas.Dc(), pen);
+    ASSERT_TRUE(Ellipse(m_canvas.Dc(), rc.left, rc.top, rc.right, rc.bottom));
+    SelectObject(m_canvas.Dc(), oldBrush);
+    SelectObject(m_canvas.Dc(), oldPen);
+  }
+  Canvas m_canvas;
+};
+
+TEST_P(EllipseBox, StaysInsideTouchesEverySideAndIsSymmetric) {
+  const RECT rc = GetParam().rc;
+  HBRUSH brush = CreateSolidBrush(kBrush);
+  HPEN pen = CreatePen(PS_SOLID, 0, kPen);
+  Draw(rc, brush, pen);
+  const Canvas &c = m_canvas;
+  EXPECT_EQ(c.CountOtherOutside(rc, kWhite), 0);
+  // Each side of the box holds outline pixels; the corners stay clear.
+  EXPECT_GT(c.Count(RECT{rc.left, rc.top, rc.left + 1, rc.bottom}, kPen), 0);
+  EXPECT_GT(c.Count(RECT{rc.right - 1, rc.top, rc.right, rc.bottom}, kPen), 0);
+  EXPECT_GT(c.Count(RECT{rc.left, rc.top, rc.right, rc.top + 1}, kPen), 0);
+  EXPECT_GT(c.Count(RECT{rc.left, rc.bottom - 1, rc.right, rc.bottom}, kPen), 0);
+  if (rc.right - rc.left >= 4 && rc.bottom - rc.top >= 4) {
+    EXPECT_EQ(c.At(rc.left, rc.top), kWhite);
+    EXPECT_EQ(c.At(rc.right - 1, rc.bottom - 1), kWhite);
+  }
+  for (int y = rc.top; y < rc.bottom; ++y) {
+    for (int x = rc.left; x < rc.right; ++x) {
+      const COLORREF here = c.At(x, y);
+      EXPECT_TRUE(here == kWhite || here == kBrush || here == kPen) << x << "," << y;
+      EXPECT_EQ(here, c.At(rc.left + rc.right - 1 - x, y)) << x << "," << y;
+      EXPECT_EQ(here, c.At(x, rc.top + rc.bottom - 1 - y)) << x << "," << y;
+      // The outline is closed: the fill never meets the background.
+      if (here != kBrush) continue;
+      for (POINT d : {POINT{1, 0}, POINT{-1, 0}, POINT{0, 1}, POINT{0, -1}}) {
+        EXPECT_NE(c.At(x + d.x, y + d.y), kWhite) << x << "," << y;
+      }
+    }
+  }
+  if (rc.right - rc.left >= 5 && rc.bottom - rc.top >= 5) {
+    EXPECT_EQ(c.At((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2), kBrush);
+  }
+  DeleteObject(brush);
+  DeleteObject(pen);
+}
+
+TEST_P(EllipseBox, HollowPenFillsAndHollowBrushOutlines) {
+  const RECT rc = GetParam().rc;
+  HBRUSH brush = CreateSolidBrush(kBrush);
+  HPEN pen = CreatePen(PS_SOLID, 0, kPen);
+  Draw(rc, brush, GetStockObject(NULL_PEN));
+  EXPECT_EQ(m_canvas.Count(m_canvas.All(), kPen), 0);
+  const int filled = m_canvas.Count(rc, kBrush);
+  EXPECT_GT(filled, 0);
+  EXPECT_EQ(m_canvas.CountOtherOutside(rc, kWhite), 0);
+
+  Draw(rc, GetStockObject(NULL_BRUSH), pen);
+  EXPECT_EQ(m_canvas.Count(m_canvas.All(), kBrush), 0);
+  EXPECT_GT(m_canvas.Count(rc, kPen), 0);
+  if (rc.right - rc.left >= 5 && rc.bottom - rc.top >= 5) {
+    EXPECT_EQ(m_canvas.At((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2), kWhite);
+  }
+  DeleteObject(brush);
+  DeleteObject(pen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, EllipseBox,
+                         ::testing::Values(Box{"square_10", {5, 5, 15, 15}}, Box{"square_odd_11", {3, 4, 14, 15}},
+                                           Box{"wide", {2, 6, 22, 14}}, Box{"tall", {8, 1, 13, 23}},
+                                           Box{"tiny_3", {10, 10, 13, 13}}, Box{"day_cell", {1, 3, 23, 20}},
+                                           Box{"flat", {0, 9, 24, 14}}, Box{"thin", {10, 0, 13, 24}}),
+                         [](const auto &param) { return std::string(param.param.name); });
+
+TEST(Ellipse, TenByTenKnownPixels) {
+  Canvas canvas(12, 12);
+  canvas.Clear(kWhite);
+  HBRUSH brush = CreateSolidBrush(kBrush);
+  HPEN pen = CreatePen(PS_SOLID, 0, kPen);
+  HGDIOBJ oldBrush = SelectObject(canvas.Dc(), brush);
+  HGDIOBJ oldPen = SelectObject(canvas.Dc(), pen);
+  Ellipse(canvas.Dc(), 1, 1, 11, 11);
+  // The middle rows reach both edges of the box in the pen's colour, and no further.
+  for (int y : {5, 6}) {
+    EXPECT_EQ(canvas.At(0, y), kWhite);
+    EXPECT_EQ(canvas.At(1, y), kPen);
+    EXPECT_EQ(canvas.At(10, y), kPen);
+    EXPECT_EQ(canvas.At(11, y), kWhite);
+    EXPECT_EQ(canvas.At(3, y), kBrush);
+  }
+  EXPECT_EQ(canvas.At(5, 1), kPen);
+  EXPECT_EQ(canvas.At(5, 10), kPen);
+  EXPECT_EQ(canvas.At(5, 0), kWhite);
+  EXPECT_EQ(canvas.At(5, 11), kWhite);
+  EXPECT_EQ(canvas.At(1, 1), kWhite);  // the box corner lies outside the curve
+  SelectObject(canvas.Dc(), oldBrush);
+  SelectObject(canvas.Dc(), oldPen);
+  DeleteObject(brush);
+  DeleteObject(pen);
+}
+
+TEST(Ellipse, ClipRegionCutsIt) {
+  Canvas canvas(20, 20);
+  canvas.Clear(kWhite);
+  HBRUSH brush = CreateSolidBrush(kBrush);
+  HGDIOBJ oldBrush = SelectObject(canvas.Dc(), brush);
+  HRGN hrgn = CreateRectRgn(0, 0, 10, 20);
+  SelectClipRgn(canvas.Dc(), hrgn);
+  Ellipse(canvas.Dc(), 2, 2, 18, 18);
+  EXPECT_EQ(canvas.CountOther(RECT{10, 0, 20, 20}, kWhite), 0);
+  EXPECT_GT(canvas.Count(RECT{0, 0, 10, 20}, kBrush), 0);
+  SelectObject(canvas.Dc(), oldBrush);
+  SelectClipRgn(canvas.Dc(), nullptr);
+  DeleteObject(hrgn);
+  DeleteObject(brush);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "TextTestFonts.h"
+#include "text/Face.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+namespace standin::text {
+namespace {
+
+std::string FamilyOf(const Face *face) { return face->ftFace ? face->ftFace->family_name : ""; }
+
+TEST(FontRealization, WindowsJapaneseFacesResolveToIpaGothic) {
+  const struct {
+    const char *face;
+    const char *family;
+  } cases[] = {
+      {"", "IPAPGothic"},          {kMsGothic, "IPAGothic"}, {kMsPGothic, "IPAPGothic"},
+      {"ms gothic", "IPAGothic"},  {"IPAGothic", "IPAGothic"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(FamilyOf(RealizeFont(MakeFont(c.face, -19))), c.family) << c.face;
+}
+
+TEST(FontRealization, UnknownFaceFallsBackToAJapaneseFace) {
+  for (const char *name : {"No Such Face", "存在しない書体", "\x81"}) {
+    const Face *face = RealizeFont(MakeFont(name, -19));
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->ftFace, nullptr) << name;
+    EXPECT_NE(FT_Get_Char_Index(face->ftFace, 0x65E5), 0u) << name << " has no kanji";
+  }
+}
+
+struct SizeCase {
+  LONG lfHeight;
+  int em;    // pixels per em the face is set to
+  int cell;  // 0: ascent + descent of the design, larger than the em
+};
+
+class FontSizing : public testing::TestWithParam<SizeCase> {};
+
+// IPA Gothic's design cell (winAscent + winDescent) is larger than its em, so an em height gives
+// a taller cell with internal leading, and a cell height a smaller em.
+TEST_P(FontSizing, HeightIsEmWhenNegativeAndCellWhenPositive) {
+  const SizeCase c = GetParam();
+  const Face *face = RealizeFont(MakeFont(kMsGothic, c.lfHeight));
+  const FontMetrics m = GetFontMetrics(face);
+  EXPECT_EQ(m.height, m.ascent + m.descent);
+  EXPECT_EQ(m.height - m.internalLeading, c.em);
+  EXPECT_EQ(face->ftSize->metrics.y_ppem, c.em);
+  if (c.cell != 0) {
+    EXPECT_EQ(m.height, c.cell);
+  } else {
+    EXPECT_GT(m.height, c.em);
+    EXPECT_GT(m.internalLeading, 0);
+  }
+  EXPECT_EQ(MeasureText(face, "88", 2).cy, m.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, FontSizing,
+                         testing::Values(SizeCase{-19, 19, 0}, SizeCase{-23, 23, 0}, SizeCase{-12, 12, 0},
+                                         SizeCase{21, 20, 21}, SizeCase{12, 11, 12}, SizeCase{40, 37, 40},
+                                         SizeCase{0, 15, 16}),
+                         [](const testing::TestParamInfo<SizeCase> &param) {
+                           const LONG h = param.param.lfHeight;
+                           return (h < 0 ? "Em" : "Cell") + std::to_string(h < 0 ? -h : h);
+                         });
+
+TEST(FontSizing, WidthStretchesTheGlyphsNotTheCell) {
+  LOGFONTA lf = MakeFont(kMsGothic, -19);
+  const Face *natural = RealizeFont(lf);
+  lf.lfWidth = 2 * GetFontMetrics(natural).aveCharWidth;
+  const Face *wide = RealizeFont(lf);
+  EXPECT_EQ(GetFontMetrics(wide).height, GetFontMetrics(natural).height);
+  EXPECT_NEAR(GetFontMetrics(wide).aveCharWidth, lf.lfWidth, 1);
+  EXPECT_NEAR(Width(wide, "88"), 2 * Width(natural, "88"), 2);
+}
+
+TEST(FontSizing, NineteenPixelEmMatchesWindowsCell) {
+  // 14 points at 96 dpi: winAscent 1802 and winDescent 401 of 2048 units give 17 + 4.
+  const FontMetrics m = GetFontMetrics(RealizeFont(MakeFont(kMsGothic, -19, FW_BOLD)));
+  EXPECT_EQ(m.ascent, 17);
+  EXPECT_EQ(m.descent, 4);
+  EXPECT_EQ(m.internalLeading, 2);
+}
+
+TEST(FontRealization, EqualLogFontsShareOneFace) {
+  LOGFONTA lf = MakeFont(kMsGothic, -31);
+  const long before = GetEngineCounters().faceRealizations;
+  const Face *first = RealizeFont(lf);
+  const Face *second = RealizeFont(lf);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(GetEngineCounters().faceRealizations, before + 1);
+
+  // Any differing byte, even behind the face name's terminator, is another LOGFONT.
+  lf.lfFaceName[LF_FACESIZE - 1] = 'x';
+  EXPECT_NE(RealizeFont(lf), first);
+  EXPECT_EQ(GetEngineCounters().faceRealizations, before + 2);
+}
+
+TEST(FontRealization, HostileLogFontsGiveAUsableFace) {
+  LOGFONTA unterminated = MakeFont("", -19);
+  std::memset(unterminated.lfFaceName, '\x93', LF_FACESIZE);  // lead bytes to the very end
+  LOGFONTA extremes[] = {MakeFont(kMsGothic, INT_MIN), MakeFont(kMsGothic, INT_MAX), MakeFont(kMsGothic, -1),
+                         MakeFont(kMsGothic, 1), MakeFont(kMsPGothic, -19, INT_MIN), unterminated};
+  extremes[3].lfWidth = INT_MIN;
+  extremes[4].lfItalic = 0xFF;
+  extremes[4].lfUnderline = 1;
+  extremes[4].lfStrikeOut = 1;
+  for (const LOGFONTA &lf : extremes) {
+    const Face *face = RealizeFont(lf);
+    ASSERT_NE(face, nullptr);
+    const FontMetrics m = GetFontMetrics(face);
+    EXPECT_GT(m.height, 0) << lf.lfHeight;
+    EXPECT_LE(m.height, 4096) << lf.lfHeight;
+    EXPECT_EQ(MeasureText(face, "8", 1).cy, m.height);
+    Draw(face, INT_MAX - 5, INT_MIN + 5, "日8");
+  }
+}
+
+}  // namespace
+}  // namespace standin::text

@@ -1,0 +1,252 @@
+#include "TextTestFonts.h"
+#include "text/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+namespace standin::text {
+namespace {
+
+// The characters of a code page 932 string, one string each.
+std::vector<std::string> Characters(const std::string &text) {
+  std::vector<std::string> chars;
+  for (size_t i = 0; i < text.size(); ++i) {
+    size_t n = IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    chars.push_back(text.substr(i, n));
+    i += n - 1;
+  }
+  return chars;
+}
+
+struct Box {
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  void Add(int l, int t, int r, int b) {
+    left = std::min(left, l);
+    top = std::min(top, t);
+    right = std::max(right, r);
+    bottom = std::max(bottom, b);
+  }
+};
+
+Box InkBox(const std::vector<DrawnMask> &masks) {
+  Box box;
+  for (const DrawnMask &m : masks) {
+    for (int row = 0; row < m.height; ++row)
+      for (int col = 0; col < m.width; ++col)
+        if (m.coverage[row * m.width + col] != 0) box.Add(m.left + col, m.top + row, m.left + col + 1, m.top + row + 1);
+  }
+  return box;
+}
+
+long TotalInk(const std::vector<DrawnMask> &masks) {
+  long sum = 0;
+  for (const DrawnMask &m : masks) sum += m.Sum();
+  return sum;
+}
+
+TEST(TextMeasure, MsGothicIsFixedPitchAndMsPGothicProportional) {
+  const Face *fixed = RealizeFont(MakeFont(kMsGothic, -19));
+  EXPECT_EQ(Width(fixed, "i"), Width(fixed, "W"));
+  EXPECT_EQ(Width(fixed, "8"), Width(fixed, "i"));
+  EXPECT_EQ(Width(fixed, "ｱ"), Width(fixed, "8"));
+  EXPECT_NEAR(Width(fixed, "日"), 2 * Width(fixed, "8"), 1);
+
+  const Face *proportional = RealizeFont(MakeFont(kMsPGothic, -19));
+  EXPECT_LT(Width(proportional, "i"), Width(proportional, "W"));
+}
+
+TEST(TextMeasure, ExtentIsTheSumOfWholePixelAdvances) {
+  for (const char *face : {kMsGothic, kMsPGothic}) {
+    for (LONG height : {-19, -13, 21}) {
+      for (const LOGFONTA &lf : {MakeFont(face, height), MakeFont(face, height, FW_BOLD)}) {
+        const Face *f = RealizeFont(lf);
+        for (std::string text : {"88", "2003年", "平成15年", "Wednesday", "へいせい ｱｲｳ"}) {
+          int sum = 0;
+          for (const std::string &c : Characters(text)) sum += Width(f, c.c_str());
+          EXPECT_EQ(Width(f, text.c_str()), sum) << text << " " << height;
+        }
+      }
+    }
+  }
+}
+
+TEST(TextMeasure, BrokenBytesMeasureAsOneReplacementEach) {
+  const Face *face = RealizeFont(MakeFont(kMsPGothic, -19));
+  const int replacement = MeasureText(face, "\x81\x20", 2).cx;
+  EXPECT_EQ(replacement, Width(face, "・"));  // the code page's substitute, narrower than a kanji
+  EXPECT_EQ(MeasureText(face, "A\x93", 2).cx, Width(face, "A") + replacement);
+  EXPECT_EQ(MeasureText(face, "\x93\xFA", 1).cx, replacement);  // not 日: the length ends at the lead byte
+  EXPECT_EQ(MeasureText(face, "88", 0).cx, 0);
+  EXPECT_EQ(MeasureText(face, "88", -3).cx, 0);
+  EXPECT_EQ(MeasureText(face, nullptr, 5).cx, 0);
+}
+
+TEST(TextRender, GlyphsSitWhereTheAdvancesPutThem) {
+  const Face *face = RealizeFont(MakeFont(kMsGothic, -19, FW_BOLD));
+  const FontMetrics m = GetFontMetrics(face);
+  const auto eights = Draw(face, 10, 20, "88");
+  ASSERT_EQ(eights.size(), 2u);
+  EXPECT_EQ(eights[1].left - eights[0].left, Width(face, "8"));
+  EXPECT_EQ(eights[1].top, eights[0].top);
+
+  // The ink of digits and kanji stays inside the cell that MeasureText reports.
+  for (const char *text : {"88", "日月火水木金土", "2003年"}) {
+    const Box ink = InkBox(Draw(face, 10, 20, text));
+    EXPECT_GE(ink.left, 10) << text;
+    EXPECT_LE(ink.right, 10 + Width(face, text)) << text;
+    EXPECT_GE(ink.top, 20) << text;
+    EXPECT_LE(ink.bottom, 20 + m.height) << text;
+  }
+
+  // Moving the origin moves every mask by the same amount.
+  const auto moved = Draw(face, 10 + 37, 20 - 5, "88");
+  ASSERT_EQ(moved.size(), eights.size());
+  for (size_t i = 0; i < moved.size(); ++i) {
+    EXPECT_EQ(moved[i].left, eights[i].left + 37);
+    EXPECT_EQ(moved[i].top, eights[i].top - 5);
+    EXPECT_EQ(moved[i].coverage, eights[i].coverage);
+  }
+}
+
+TEST(TextRender, SyntheticStylesChangeTheInk) {
+  const auto regularFont = MakeFont(kMsGothic, -19);
+  const Face *regular = RealizeFont(regularFont);
+  LOGFONTA boldFont = regularFont;
+  boldFont.lfWeight = FW_BOLD;
+  const Face *bold = RealizeFont(boldFont);
+  EXPECT_GT(Width(bold, "88"), Width(regular, "88"));
+  EXPECT_GT(TotalInk(Draw(bold, 0, 0, "88")), TotalInk(Draw(regular, 0, 0, "88")) * 11 / 10);
+  // Like an overstrike, the bold glyph keeps its left edge and grows into the wider advance.
+  const Box thin = InkBox(Draw(regular, 0, 0, "8"));
+  const Box thick = InkBox(Draw(bold, 0, 0, "8"));
+  EXPECT_EQ(thick.left, thin.left);
+  EXPECT_EQ(thick.right, thin.right + Width(bold, "8") - Width(regular, "8"));
+  EXPECT_EQ(thick.top, thin.top);
+  EXPECT_EQ(thick.bottom, thin.bottom);
+
+  LOGFONTA italicFont = regularFont;
+  italicFont.lfItalic = 1;
+  const Face *italic = RealizeFont(italicFont);
+  EXPECT_EQ(Width(italic, "|"), Width(regular, "|"));
+  const Box upright = InkBox(Draw(regular, 0, 0, "|"));
+  const Box leaning = InkBox(Draw(italic, 0, 0, "|"));
+  EXPECT_GE(leaning.right - leaning.left, upright.right - upright.left + 2);
+}
+
+TEST(TextRender, UnderlineAndStrikeOutAreSolidBarsUnderTheWholeText) {
+  const Face *plain = RealizeFont(MakeFont(kMsPGothic, -19));
+  const FontMetrics m = GetFontMetrics(plain);
+  const size_t glyphMasks = Draw(plain, 5, 7, "Sun 8").size();
+  const int width = Width(plain, "Sun 8");
+  for (int style = 1; style <= 3; ++style) {
+    LOGFONTA lf = MakeFont(kMsPGothic, -19);
+    lf.lfUnderline = (style & 1) != 0;
+    lf.lfStrikeOut = (style & 2) != 0;
+    const auto masks = Draw(RealizeFont(lf), 5, 7, "Sun 8");
+    const size_t bars = style == 3 ? 2 : 1;
+    ASSERT_EQ(masks.size(), glyphMasks + bars) << style;
+    for (size_t i = glyphMasks; i < masks.size(); ++i) {
+      const DrawnMask &bar = masks[i];
+      EXPECT_EQ(bar.left, 5);
+      EXPECT_EQ(bar.width, width);
+      EXPECT_GE(bar.top, 7);
+      EXPECT_LE(bar.top + bar.height, 7 + m.height);
+      EXPECT_EQ(bar.Sum(), 255L * bar.width * bar.height);
+    }
+    if (lf.lfUnderline) {
+      EXPECT_GE(masks[glyphMasks].top, 7 + m.ascent);  // below the baseline
+    }
+    if (lf.lfStrikeOut) {
+      EXPECT_LT(masks.back().top, 7 + m.ascent - m.ascent / 4);  // through the middle
+    }
+  }
+}
+
+TEST(TextRender, EachGlyphIsRenderedOnce) {
+  const Face *face = RealizeFont(MakeFont(kMsGothic, -27));  // a size no other test draws
+  const long before = GetEngineCounters().glyphRenders;
+  Draw(face, 0, 0, "2003");
+  EXPECT_EQ(GetEngineCounters().glyphRenders, before + 3);
+  Draw(face, 50, 50, "3200");
+  EXPECT_EQ(Width(face, "2003"), 4 * Width(face, "0"));
+  EXPECT_EQ(GetEngineCounters().glyphRenders, before + 3);
+}
+
+Box OutlineBox(const std::vector<Contour> &contours) {
+  Box box;
+  for (const Contour &c : contours)
+    for (const OutlinePoint &p : c) box.Add(p.x, p.y, p.x, p.y);
+  return box;
+}
+
+TEST(TextOutline, EightLiesOnItsRenderedInk) {
+  const Face *face = RealizeFont(MakeFont(kMsGothic, -19, FW_BOLD));
+  std::vector<Contour> eight;
+  AppendTextOutline(face, 100, 50, "8", 1, eight);
+  ASSERT_EQ(eight.size(), 3u);  // the outer line and the two counters
+  for (const Contour &c : eight) EXPECT_GE(c.size(), 4u);
+
+  // The outline's bounds fall into the outermost inked pixels of the same glyph.
+  const Box ink = InkBox(Draw(face, 100, 50, "8"));
+  const Box outline = OutlineBox(eight);
+  const int slack = 4;  // a sliver this thin may leave no coverage
+  EXPECT_GE(outline.left, ink.left * 64 - slack);
+  EXPECT_LE(outline.left, ink.left * 64 + 64);
+  EXPECT_LE(outline.right, ink.right * 64 + slack);
+  EXPECT_GE(outline.right, ink.right * 64 - 64);
+  EXPECT_GE(outline.top, ink.top * 64 - slack);
+  EXPECT_LE(outline.top, ink.top * 64 + 64);
+  EXPECT_LE(outline.bottom, ink.bottom * 64 + slack);
+  EXPECT_GE(outline.bottom, ink.bottom * 64 - 64);
+
+  // A second 8 is the first moved by one advance.
+  std::vector<Contour> eights;
+  AppendTextOutline(face, 100, 50, "88", 2, eights);
+  ASSERT_EQ(eights.size(), 6u);
+  const int32_t advance = Width(face, "8") * 64;
+  for (size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(eights[i + 3].size(), eights[i].size());
+    for (size_t k = 0; k < eights[i].size(); ++k) {
+      EXPECT_EQ(eights[i + 3][k].x, eights[i][k].x + advance);
+      EXPECT_EQ(eights[i + 3][k].y, eights[i][k].y);
+    }
+  }
+}
+
+// Twice the signed area of a polygon.
+int64_t SignedArea(const Contour &c) {
+  int64_t area = 0;
+  for (size_t i = 0; i < c.size(); ++i) {
+    const OutlinePoint &a = c[i], &b = c[(i + 1) % c.size()];
+    area += static_cast<int64_t>(a.x) * b.y - static_cast<int64_t>(b.x) * a.y;
+  }
+  return area;
+}
+
+TEST(TextOutline, UnderlineAddsARectangleTurningLikeTheGlyphs) {
+  LOGFONTA lf = MakeFont(kMsGothic, -19);
+  std::vector<Contour> plain;
+  AppendTextOutline(RealizeFont(lf), 0, 0, "88", 2, plain);
+  lf.lfUnderline = 1;
+  std::vector<Contour> underlined;
+  AppendTextOutline(RealizeFont(lf), 0, 0, "88", 2, underlined);
+  ASSERT_EQ(underlined.size(), plain.size() + 1);
+  const Contour &bar = underlined.back();
+  ASSERT_EQ(bar.size(), 4u);
+  EXPECT_EQ(bar[0].x, 0);
+  EXPECT_EQ(bar[1].x, Width(RealizeFont(lf), "88") * 64);
+
+  // Under non-zero winding the bar joins a descending stroke instead of cutting it out, so it
+  // must turn the way the glyphs' outer contours do (the largest contour is an outer one).
+  const Contour &outer = *std::max_element(plain.begin(), plain.end(), [](const Contour &a, const Contour &b) {
+    return std::llabs(SignedArea(a)) < std::llabs(SignedArea(b));
+  });
+  EXPECT_EQ(SignedArea(bar) > 0, SignedArea(outer) > 0);
+}
+
+}  // namespace
+}  // namespace standin::text

@@ -1,0 +1,47 @@
+// LOGFONTs and drawing helpers shared by the text engine tests.
+#pragma once
+#include "text/TextEngine.h"
+
+#include <cstring>
+#include <vector>
+
+inline LOGFONTA MakeFont(const char *face, LONG height, LONG weight = FW_NORMAL) {
+  LOGFONTA lf{};
+  lf.lfHeight = height;
+  lf.lfWeight = weight;
+  lf.lfCharSet = DEFAULT_CHARSET;
+  std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+  return lf;
+}
+
+// The Windows faces the calendar uses, in code page 932 as a LOGFONT carries them.
+inline constexpr const char *kMsGothic = "ＭＳ ゴシック";
+inline constexpr const char *kMsPGothic = "ＭＳ Ｐゴシック";
+
+// A copy of one mask handed to the sink.
+struct DrawnMask {
+  int left, top, width, height;
+  std::vector<uint8_t> coverage;
+  long Sum() const {
+    long sum = 0;
+    for (uint8_t c : coverage) sum += c;
+    return sum;
+  }
+};
+
+inline std::vector<DrawnMask> Draw(const standin::text::Face *face, int x, int y, const char *text,
+                                   int length = -1) {
+  std::vector<DrawnMask> masks;
+  if (length < 0) length = static_cast<int>(std::strlen(text));
+  standin::text::RenderText(face, x, y, text, length, [&](const standin::text::CoverageMask &m) {
+    DrawnMask copy{m.left, m.top, m.width, m.height, {}};
+    for (int row = 0; row < m.height; ++row)
+      copy.coverage.insert(copy.coverage.end(), m.coverage + row * m.pitch, m.coverage + row * m.pitch + m.width);
+    masks.push_back(std::move(copy));
+  });
+  return masks;
+}
+
+inline int Width(const standin::text::Face *face, const char *text) {
+  return standin::text::MeasureText(face, text, static_cast<int>(std::strlen(text))).cx;
+}

@@ -1,0 +1,109 @@
+// What layout and painting create and delete, read from the stand-in's accounting.
+#include <gtest/gtest.h>
+#include <standin/standin.h>
+
+#include <memory>
+
+#include "ChipHarness.h"
+#include "QuadrantBitmap.h"
+
+namespace {
+
+struct CLiveObjects {
+  int nBitmaps;
+  int nFonts;
+  int nBrushes;
+  int nPens;
+  int nDCs;
+  int nRegions;
+
+  static CLiveObjects Now() {
+    return {StandinLiveGdiObjects(STANDIN_GDI_BITMAP), StandinLiveGdiObjects(STANDIN_GDI_FONT),
+            StandinLiveGdiObjects(STANDIN_GDI_BRUSH),  StandinLiveGdiObjects(STANDIN_GDI_PEN),
+            StandinLiveGdiObjects(STANDIN_GDI_DC),     StandinLiveGdiObjects(STANDIN_GDI_REGION)};
+  }
+  bool operator==(const CLiveObjects &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const CLiveObjects &o) {
+  return os << "bitmaps " << o.nBitmaps << ", fonts " << o.nFonts << ", brushes " << o.nBrushes << ", pens "
+            << o.nPens << ", DCs " << o.nDCs << ", regions " << o.nRegions;
+}
+
+CLiveObjects Plus(CLiveObjects o, int nBitmaps, int nFonts, int nBrushes, int nPens) {
+  o.nBitmaps += nBitmaps;
+  o.nFonts += nFonts;
+  o.nBrushes += nBrushes;
+  o.nPens += nPens;
+  return o;
+}
+
+TEST(ChipAccounting, ZoomOffThenDestroyDeletesEachObjectOnce) {
+  CQuadrantBitmap bitmap(10, 10);
+  FixedToday today(2003, 6, 15);
+  HWND hWnd = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 200, 150, NULL, NULL, NULL, NULL);
+  const CLiveObjects before = CLiveObjects::Now();
+  const LONG nBadDeletes = StandinGetGdiCounters().badDeletes;
+
+  auto pChip = std::make_unique<CCalendarChip>();
+  pChip->SetDefaults();
+  pChip->m_nBackground = 1;
+  pChip->m_strBitmapPath = bitmap.m_strPath.c_str();
+  CHostChip host("0");
+  for (int i = 0; i < 3; ++i) {
+    pChip->Update(hWnd, &host.m_info);
+    // Each layout replaces the objects of the one before.
+    EXPECT_EQ(CLiveObjects::Now(), Plus(before, 1, 4, 1, 1)) << "update " << i;
+  }
+  pChip->Zoom(hWnd, FALSE);
+  EXPECT_EQ(CLiveObjects::Now(), before);
+  EXPECT_FALSE(pChip->HasGdiObjects());
+  EXPECT_EQ(pChip->m_nRows, 7) << "metrics stay";
+  pChip->Zoom(hWnd, TRUE);
+  EXPECT_EQ(CLiveObjects::Now(), Plus(before, 1, 4, 1, 1));
+  pChip->Zoom(hWnd, FALSE);
+  pChip.reset();
+  EXPECT_EQ(CLiveObjects::Now(), before);
+  EXPECT_EQ(StandinGetGdiCounters().badDeletes, nBadDeletes);
+  DestroyWindow(hWnd);
+}
+
+TEST(ChipAccounting, PaintingCreatesNoFontMeasuresNoTextAndLeavesNothing) {
+  CQuadrantBitmap bitmap(10, 10);
+  struct Case {
+    int nTodayStyle;
+    int nBackground;
+    int nPlacement;
+  };
+  const Case aCases[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0},
+                         {5, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 1, 2}};
+  for (const Case &c : aCases) {
+    CChipHarness h(2003, 6, 15);
+    h.m_chip.m_nTodayStyle = c.nTodayStyle;
+    h.m_chip.m_nShadowDepth = 1;
+    h.m_chip.m_nBackground = c.nBackground;
+    h.m_chip.m_nBitmapPlacement = c.nPlacement;
+    h.m_chip.m_strBitmapPath = bitmap.m_strPath.c_str();
+    h.Update();
+    const CLiveObjects before = CLiveObjects::Now();
+    StandinResetGdiCounters();
+    h.Paint();
+    const StandinGdiCounters counters = StandinGetGdiCounters();
+    EXPECT_EQ(counters.createFontCalls, 0) << "today style " << c.nTodayStyle;
+    EXPECT_EQ(counters.textExtentCalls, 0) << "today style " << c.nTodayStyle;
+    EXPECT_EQ(counters.badDeletes, 0) << "today style " << c.nTodayStyle;
+    EXPECT_EQ(CLiveObjects::Now(), before) << "today style " << c.nTodayStyle << ", background "
+                                           << c.nBackground << ", placement " << c.nPlacement;
+  }
+}
+
+TEST(ChipAccounting, LayoutGivesItsContextBack) {
+  CChipHarness h(2003, 6, 15);
+  h.Update();
+  const int nDCs = StandinLiveGdiObjects(STANDIN_GDI_DC);
+  h.Update();
+  h.m_chip.Zoom(h.m_hWnd, TRUE);
+  EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_DC), nDCs);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// The layout's arithmetic on given text sizes.
+#include <gtest/gtest.h>
+
+#include "render/LayoutMetrics.h"
+
+namespace {
+
+// Spacings 16 and 4, shadow 1, year and month shown (40 and 20 wide, 12 high), weekday
+// labels at most 12 × 12, "88" 14 × 12, five week rows.
+CLayoutMeasures WorkedExample() {
+  CLayoutMeasures m = {};
+  m.m_sizeTitleFirst = {40, 12};
+  m.m_sizeTitleSecond = {20, 12};
+  m.m_sizeWeekdayMax = {12, 12};
+  m.m_sizeDate = {14, 12};
+  m.m_bShowTitle = TRUE;
+  m.m_bYearShown = TRUE;
+  m.m_bShowWeekdays = TRUE;
+  m.m_nWeeks = 5;
+  m.m_nColSpacing = 16;
+  m.m_nRowSpacing = 4;
+  m.m_nShadowDepth = 1;
+  m.m_nTitleAlign = 1;
+  return m;
+}
+
+TEST(LayoutMetrics, WorkedExampleGivesDefaultSizeAndRows) {
+  const CLayoutMetrics metrics = ComputeLayoutMetrics(WorkedExample());
+  EXPECT_EQ(metrics.m_nTitleFirstAdvance, 56);
+  EXPECT_EQ(metrics.m_nTitleSecondWidth, 20);
+  EXPECT_EQ(metrics.m_nTitleWidth, 76);
+  EXPECT_EQ(metrics.m_nTitleOffsetY, -6);
+  EXPECT_EQ(metrics.m_nWeekdayOffsetY, -6);
+  EXPECT_EQ(metrics.m_nDateOffsetX, -7);
+  EXPECT_EQ(metrics.m_nDateOffsetY, -6);
+  EXPECT_EQ(metrics.m_sizeDefault.cx, 211);
+  EXPECT_EQ(metrics.m_sizeDefault.cy, 129);
+  EXPECT_EQ(metrics.m_nRows, 7);
+}
+
+TEST(LayoutMetrics, TitleVariants) {
+  struct Case {
+    const char *pszName;
+    BOOL bShowTitle;
+    BOOL bYearShown;
+    SIZE sizeFirst;
+    SIZE sizeSecond;
+    int nTitleAlign;
+    int nFirstAdvance;
+    int nTitleWidth;
+    int nTitleOffsetY;
+  };
+  const Case aCases[] = {
+      // Only the month: the first label is empty and adds no spacing.
+      {"month only", TRUE, FALSE, {0, 0}, {20, 13}, 1, 0, 20, -6},
+      // Swapped, year hidden: the month comes first without spacing.
+      {"swapped, year hidden", TRUE, FALSE, {20, 12}, {0, 0}, 0, 20, 20, -6},
+      // Swapped, month hidden: the empty first label advances by the spacing.
+      {"swapped, month hidden", TRUE, TRUE, {0, 0}, {40, 12}, 2, 16, 56, -6},
+      // Year left and month right: the larger part, not the sum.
+      {"align 3", TRUE, TRUE, {40, 12}, {20, 15}, 3, 56, 56, -7},
+      {"align 3, long month", TRUE, TRUE, {10, 12}, {60, 12}, 3, 26, 60, -6},
+  };
+  for (const Case &c : aCases) {
+    CLayoutMeasures m = WorkedExample();
+    m.m_bShowTitle = c.bShowTitle;
+    m.m_bYearShown = c.bYearShown;
+    m.m_sizeTitleFirst = c.sizeFirst;
+    m.m_sizeTitleSecond = c.sizeSecond;
+    m.m_nTitleAlign = c.nTitleAlign;
+    const CLayoutMetrics metrics = ComputeLayoutMetrics(m);
+    EXPECT_EQ(metrics.m_nTitleFirstAdvance, c.nFirstAdvance) << c.pszName;
+    EXPECT_EQ(metrics.m_nTitleWidth, c.nTitleWidth) << c.pszName;
+    EXPECT_EQ(metrics.m_nTitleOffsetY, c.nTitleOffsetY) << c.pszName;
+  }
+}
+
+TEST(LayoutMetrics, HiddenRowsLeaveOutTheirHeightAndRows) {
+  CLayoutMeasures m = WorkedExample();
+  m.m_bShowTitle = FALSE;
+  m.m_bYearShown = FALSE;
+  m.m_sizeTitleFirst = {0, 0};
+  m.m_sizeTitleSecond = {0, 0};
+  CLayoutMetrics metrics = ComputeLayoutMetrics(m);
+  EXPECT_EQ(metrics.m_nRows, 6);
+  EXPECT_EQ(metrics.m_sizeDefault.cx, 194 + 1 + 16);
+  EXPECT_EQ(metrics.m_sizeDefault.cy, 16 + 92 + 1 + 4);
+
+  m.m_bShowWeekdays = FALSE;
+  m.m_nWeeks = 4;
+  m.m_sizeWeekdayMax = {30, 30};  // measured but hidden: it neither widens nor heightens
+  metrics = ComputeLayoutMetrics(m);
+  EXPECT_EQ(metrics.m_nRows, 4);
+  EXPECT_EQ(metrics.m_sizeDefault.cx, 7 * 14 + 6 * 16 + 1 + 16);
+  EXPECT_EQ(metrics.m_sizeDefault.cy, 16 * 4 + 12 + 1 + 4);
+}
+
+TEST(LayoutMetrics, WidestPartSetsTheWidth) {
+  CLayoutMeasures m = WorkedExample();
+  m.m_sizeTitleFirst = {300, 12};
+  EXPECT_EQ(ComputeLayoutMetrics(m).m_sizeDefault.cx, 300 + 16 + 20 + 1 + 16);
+  m = WorkedExample();
+  m.m_sizeWeekdayMax = {30, 12};
+  EXPECT_EQ(ComputeLayoutMetrics(m).m_sizeDefault.cx, 7 * 30 + 96 + 1 + 16);
+}
+
+TEST(LayoutMetrics, DamagedSpacingsStayWithinInt) {
+  CLayoutMeasures m = WorkedExample();
+  m.m_nColSpacing = INT_MAX;
+  m.m_nRowSpacing = INT_MIN;
+  m.m_nShadowDepth = INT_MAX;
+  const CLayoutMetrics metrics = ComputeLayoutMetrics(m);
+  EXPECT_GT(metrics.m_sizeDefault.cx, 0);
+  EXPECT_LT(metrics.m_sizeDefault.cy, 0);
+  EXPECT_EQ(metrics.m_nRows, 7);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "QuadrantBitmap.h"
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <vector>
+
+namespace {
+
+void PutLittleEndian(std::vector<BYTE> &ab, DWORD dw, int nBytes) {
+  for (int i = 0; i < nBytes; ++i)
+    ab.push_back(static_cast<BYTE>(dw >> (8 * i)));
+}
+
+std::string UniqueTempPath() {
+  static std::atomic<int> s_nNext{0};
+  // Tests run in parallel processes: a random stamp per process keeps their files apart.
+  static const unsigned s_nStamp = std::random_device()();
+  const std::string strName =
+      "orvo_quadrants_" + std::to_string(s_nStamp) + "_" + std::to_string(s_nNext++) + ".bmp";
+  return (std::filesystem::temp_directory_path() / strName).string();
+}
+
+}  // namespace
+
+CQuadrantBitmap::CQuadrantBitmap(int nWidth, int nHeight)
+    : m_nWidth(nWidth), m_nHeight(nHeight), m_strPath(UniqueTempPath()) {
+  const DWORD dwStride = (static_cast<DWORD>(nWidth) * 3 + 3) & ~3u;
+  const DWORD dwImage = dwStride * nHeight;
+  std::vector<BYTE> ab;
+  ab.push_back('B');
+  ab.push_back('M');
+  PutLittleEndian(ab, 14 + 40 + dwImage, 4);
+  PutLittleEndian(ab, 0, 4);
+  PutLittleEndian(ab, 14 + 40, 4);
+  PutLittleEndian(ab, 40, 4);
+  PutLittleEndian(ab, nWidth, 4);
+  PutLittleEndian(ab, nHeight, 4);  // bottom-up
+  PutLittleEndian(ab, 1, 2);
+  PutLittleEndian(ab, 24, 2);
+  PutLittleEndian(ab, BI_RGB, 4);
+  PutLittleEndian(ab, dwImage, 4);
+  PutLittleEndian(ab, 2835, 4);
+  PutLittleEndian(ab, 2835, 4);
+  PutLittleEndian(ab, 0, 4);
+  PutLittleEndian(ab, 0, 4);
+  for (int nRow = nHeight - 1; nRow >= 0; --nRow) {
+    const size_t nStart = ab.size();
+    for (int x = 0; x < nWidth; ++x) {
+      const COLORREF cr = At(x, nRow);
+      ab.push_back(GetBValue(cr));
+      ab.push_back(GetGValue(cr));
+      ab.push_back(GetRValue(cr));
+    }
+    ab.resize(nStart + dwStride, 0);
+  }
+  std::FILE *pFile = std::fopen(m_strPath.c_str(), "wb");
+  if (pFile != NULL) {
+    std::fwrite(ab.data(), 1, ab.size(), pFile);
+    std::fclose(pFile);
+  }
+}
+
+CQuadrantBitmap::~CQuadrantBitmap() {
+  std::remove(m_strPath.c_str());
+}
+
+COLORREF CQuadrantBitmap::At(int x, int y) const {
+  const bool bLeft = x < m_nWidth / 2;
+  if (y < m_nHeight / 2)
+    return bLeft ? kQuadrantTopLeft : kQuadrantTopRight;
+  return bLeft ? kQuadrantBottomLeft : kQuadrantBottomRight;
+}
