@@ -102,13 +102,13 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize) {
   if (nSize > 0xFFFFFFFF) return 0;
   const size_t nText = nSize == 0 ? 0 : std::min<size_t>(pData[0], nSize - 1);
-  const uint8_t *pTextBytes = pData + (nSize == 0 ? 0 : 1);
-  const uint8_t *pStream = pTextBytes + nText;
-  const size_t nStream = nSize - (pStream - pData);
+  const char *pchText = reinterpret_cast<const char *>(pData) + (nSize == 0 ? 0 : 1);
+  const uint8_t *pStream = reinterpret_cast<const uint8_t *>(pchText) + nText;
+  const size_t nStream = nSize - static_cast<size_t>(pStream - pData);
 
   // The host's text and a block of exactly 4 + n bytes, so that reading past either is a heap
   // overflow.
-  std::vector<char> text(pTextBytes, pTextBytes + nText);
+  std::vector<char> text(pchText, pchText + nText);
   text.push_back('\0');
   std::vector<BYTE> block(4 + nStream);
   for (int i = 0; i < 4; ++i) block[i] = static_cast<BYTE>(nStream >> (8 * i));
@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize) {
     CCalendarChip chip;
     chip.SetDefaults();
     if (chip.Update(g_hWnd, &info) != TRUE) abort();
-    if (block != blockBefore || !std::equal(pTextBytes, pTextBytes + nText, text.begin())) abort();
+    if (block != blockBefore || !std::equal(pchText, pchText + nText, text.begin())) abort();
     CheckLayout(chip);
     chip.Paint(g_hWnd, g_hdcTarget);
     // Without drawing objects, and laid out again.

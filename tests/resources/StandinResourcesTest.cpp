@@ -176,9 +176,18 @@ TEST(StandinModuleTest, FileNames) {
   ASSERT_NE(hModule, nullptr);
   DWORD n = GetModuleFileNameA(hModule, buffer.data(), static_cast<DWORD>(buffer.size()));
   EXPECT_EQ(std::string(buffer.data(), n), ORVO_TEST_MODULE);
-  // Found by name it is the same module, and the lookup takes no reference.
+  // Found by name it is the same module; GetModuleHandleA takes no reference, the Ex form
+  // one unless told otherwise.
   EXPECT_EQ(GetModuleHandleA(ORVO_TEST_MODULE), hModule);
+  HMODULE hCounted = nullptr;
+  HMODULE hUncounted = nullptr;
+  EXPECT_TRUE(GetModuleHandleExA(0, ORVO_TEST_MODULE, &hCounted));
+  EXPECT_TRUE(GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, ORVO_TEST_MODULE, &hUncounted));
+  EXPECT_EQ(hCounted, hModule);
+  EXPECT_EQ(hUncounted, hModule);
   EXPECT_TRUE(FreeLibrary(hModule));
+  EXPECT_EQ(GetModuleHandleA(ORVO_TEST_MODULE), hModule);
+  EXPECT_TRUE(FreeLibrary(hCounted));
   EXPECT_EQ(GetModuleHandleA(ORVO_TEST_MODULE), nullptr);
 }
 

@@ -8,3 +8,5 @@
 #include "CFile.h"
 #include "CMemFile.h"
 #include "CArchive.h"
+#include "AfxModuleState.h"
+#include "AfxDialogInit.h"
