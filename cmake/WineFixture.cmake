@@ -5,8 +5,10 @@
 set(ORVO_WINE_SCRIPTS ${PROJECT_SOURCE_DIR}/scripts)
 
 add_test(NAME wine_prefix COMMAND ${ORVO_WINE_SCRIPTS}/wine-prefix ${CMAKE_BINARY_DIR})
-add_test(NAME wine_display_start COMMAND ${ORVO_WINE_SCRIPTS}/wine-display ${CMAKE_BINARY_DIR} start)
-add_test(NAME wine_display_stop COMMAND ${ORVO_WINE_SCRIPTS}/wine-display ${CMAKE_BINARY_DIR} stop)
+add_test(NAME wine_display_start
+  COMMAND ${ORVO_WINE_SCRIPTS}/wine-display ${CMAKE_BINARY_DIR} start)
+add_test(NAME wine_display_stop
+  COMMAND ${ORVO_WINE_SCRIPTS}/wine-display ${CMAKE_BINARY_DIR} stop)
 set_tests_properties(wine_prefix wine_display_start PROPERTIES FIXTURES_SETUP wine)
 set_tests_properties(wine_display_stop PROPERTIES FIXTURES_CLEANUP wine)
 set_tests_properties(wine_prefix PROPERTIES TIMEOUT 300)

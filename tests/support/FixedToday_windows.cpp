@@ -66,8 +66,10 @@ FixedToday::FixedToday(int year, int month, int day) {
   }
   MODULEENTRY32 entry{};
   entry.dwSize = sizeof entry;
-  for (BOOL bMore = Module32First(hSnapshot, &entry); bMore; bMore = Module32Next(hSnapshot, &entry))
+  for (BOOL bMore = Module32First(hSnapshot, &entry); bMore;
+       bMore = Module32Next(hSnapshot, &entry)) {
     if (!IsSystemModule(entry.szExePath)) Patch(entry.hModule);
+  }
   CloseHandle(hSnapshot);
 }
 
