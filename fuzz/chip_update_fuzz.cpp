@@ -99,6 +99,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   return 0;
 }
 
+// fontconfig loses a few blocks while it parses its configuration, once per process; any input
+// that makes the leak check run would otherwise report them.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize) {
   if (nSize > 0xFFFFFFFF) return 0;
   const size_t nText = nSize == 0 ? 0 : std::min<size_t>(pData[0], nSize - 1);
@@ -108,8 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize) {
 
   // The host's text and a block of exactly 4 + n bytes, so that reading past either is a heap
   // overflow.
-  std::vector<char> text(pchText, pchText + nText);
-  text.push_back('\0');
+  std::vector<char> text(nText + 1);
+  std::copy(pchText, pchText + nText, text.begin());
   std::vector<BYTE> block(4 + nStream);
   for (int i = 0; i < 4; ++i) block[i] = static_cast<BYTE>(nStream >> (8 * i));
   std::copy(pStream, pStream + nStream, block.begin() + 4);
@@ -137,7 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize) {
     chip.Paint(g_hWnd, g_hdcTarget);
     chip.Zoom(g_hWnd, TRUE);
     CheckLayout(chip);
-    chip.Paint(g_hWnd, g_hdcTarget);
   }
   if (StandinLiveGdiObjects(STANDIN_GDI_ALL) != nLiveBefore || StandinGetGdiCounters().badDeletes != 0) abort();
   return 0;

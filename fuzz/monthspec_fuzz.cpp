@@ -197,7 +197,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize) {
   }
   // The text's bytes as rules: months and day codes of every kind.
   CWordArray arrRules;
-  for (size_t i = 1; i + 1 < nSize; i += 2) arrRules.Add(static_cast<WORD>(pData[i] << 8 | pData[i + 1]));
+  arrRules.SetSize(static_cast<INT_PTR>((nSize - 1) / 2));
+  for (INT_PTR i = 0; i < arrRules.GetSize(); ++i)
+    arrRules.SetAt(i, static_cast<WORD>(pData[1 + 2 * i] << 8 | pData[2 + 2 * i]));
   CheckHolidays(month, arrRules, false);
   return 0;
 }

@@ -11,7 +11,8 @@ ChipWindow::~ChipWindow() {
 }
 
 bool ChipWindow::Create(int nWidth, int nHeight, std::string &strError) {
-  m_hwnd = CreateWindowExA(0, "STATIC", "", 0, 0, 0, nWidth, nHeight, nullptr, nullptr, nullptr, nullptr);
+  // A pop-up has neither caption nor border, so its client area is the whole window.
+  m_hwnd = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, nWidth, nHeight, nullptr, nullptr, nullptr, nullptr);
   if (!m_hwnd) strError = "cannot create a chip window of " + SizeText(nWidth, nHeight);
   return m_hwnd != nullptr;
 }

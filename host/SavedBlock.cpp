@@ -1,5 +1,7 @@
 #include "SavedBlock.h"
 
+#include "Utf8Path.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -18,7 +20,7 @@ DWORD ReadLength(const BYTE *p) {
 ByteVector EmptySavedBlock() { return ByteVector(4, 0); }
 
 bool ReadSavedBlockFile(const std::string &strPath, ByteVector &block, std::string &strError) {
-  std::ifstream file(strPath, std::ios::binary);
+  std::ifstream file(Utf8Path(strPath), std::ios::binary);
   if (!file) {
     strError = "cannot read the saved-data file " + strPath;
     return false;

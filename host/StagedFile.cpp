@@ -1,5 +1,7 @@
 #include "StagedFile.h"
 
+#include "Utf8Path.h"
+
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -7,13 +9,13 @@
 StagedFile::~StagedFile() {
   if (m_strTempPath.empty()) return;
   std::error_code error;
-  std::filesystem::remove(m_strTempPath, error);
+  std::filesystem::remove(Utf8Path(m_strTempPath), error);
 }
 
 bool StagedFile::Stage(const std::string &strPath, const std::vector<unsigned char> &bytes,
                        std::string &strError) {
   std::string strTemp = strPath + ".orvocal-part";
-  std::ofstream file(strTemp, std::ios::binary | std::ios::trunc);
+  std::ofstream file(Utf8Path(strTemp), std::ios::binary | std::ios::trunc);
   if (!file) {
     strError = "cannot write " + strPath;
     return false;
@@ -31,7 +33,7 @@ bool StagedFile::Stage(const std::string &strPath, const std::vector<unsigned ch
 
 bool StagedFile::Commit(std::string &strError) {
   std::error_code error;
-  std::filesystem::rename(m_strTempPath, m_strPath, error);
+  std::filesystem::rename(Utf8Path(m_strTempPath), Utf8Path(m_strPath), error);
   if (error) {
     strError = "cannot write " + m_strPath + ": " + error.message();
     return false;

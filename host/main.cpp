@@ -1,4 +1,5 @@
 // orvocal: a host for the calendar plug-in that drives it only through its exports.
+#include "CommandLine.h"
 #include "Commands.h"
 
 #include <cstdio>
@@ -27,9 +28,10 @@ int Fail(int nExitCode, const std::string &strMessage) {
 }
 
 int main(int argc, char **argv) {
-  if (argc < 2) return Fail(kExitUsage, "no command given (try orvocal --help)");
-  const std::string strCommand = argv[1];
-  const std::vector<std::string> args(argv + 2, argv + argc);
+  const std::vector<std::string> all = CommandArguments(argc, argv);
+  if (all.empty()) return Fail(kExitUsage, "no command given (try orvocal --help)");
+  const std::string strCommand = all[0];
+  const std::vector<std::string> args(all.begin() + 1, all.end());
   if (strCommand == "--help" || strCommand == "-h") {
     std::fputs(kHelp, stdout);
     return kExitOk;

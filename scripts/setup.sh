@@ -15,6 +15,7 @@ native_pkgs=(
 windows_pkgs=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev
   wine wine32:i386 xvfb xauth locales
+  libz-mingw-w64-dev
 )
 
 pkgs=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds every target and runs every test: native, native with sanitizers, Windows under Wine.
+# Builds every target and runs every test: native, native with sanitizers, Windows under Wine,
+# then a time-boxed fuzzing run (ORVO_FUZZ_SECONDS per target, default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,6 +41,14 @@ run_suite native
 run_suite native-asan
 if [ -f cmake/toolchain-i686-w64-mingw32.cmake ]; then
   run_suite windows
+fi
+
+# A bounded fuzzing run of every target, after replaying the saved regression inputs.
+if bash scripts/fuzz.sh "${ORVO_FUZZ_SECONDS:-20}"; then
+  summary+=("fuzz: no failure")
+else
+  status=1
+  summary+=("fuzz: FAILED (see build/fuzz/runs)")
 fi
 
 echo "=== summary"

@@ -1,21 +1,20 @@
-// orvocal run as a separate process: pictures, option errors and saved-data round trips.
+// orvocal run as a separate process (the Windows build's under Wine): pictures, option errors and
+// saved-data round trips.
 #include "ChipInstance.h"
 #include "ChipWindow.h"
 #include "PluginModule.h"
+#include "PngDecoding.h"
+#include "ProcessRun.h"
 
 #include <FixedToday.h>
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <random>
 
 namespace fs = std::filesystem;
 
@@ -42,33 +41,18 @@ void WriteBytes(const fs::path &path, const std::vector<unsigned char> &bytes) {
   file.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-struct Picture {
-  int nWidth = 0;
-  int nHeight = 0;
-  std::vector<unsigned char> rgb;
-  const unsigned char *Pixel(int x, int y) const { return &rgb[3 * (static_cast<size_t>(y) * nWidth + x)]; }
-};
-
-// Decoding the whole file checks its signature, chunks and checksums, not just the header.
-bool DecodePng(const fs::path &path, Picture &picture) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  bool bRgb8 = image.format == PNG_FORMAT_RGB;
-  image.format = PNG_FORMAT_RGB;
-  picture.nWidth = static_cast<int>(image.width);
-  picture.nHeight = static_cast<int>(image.height);
-  picture.rgb.assign(PNG_IMAGE_SIZE(image), 0);
-  if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr)) return false;
-  return bRgb8;
+// A file name in the plug-in's own form, so that the loader takes it for a library.
+std::string PluginFileName(const char *pszStem) {
+  return pszStem + fs::path(ORVOCAL_PLUGIN_PATH).extension().string();
 }
 
 // The size the plug-in itself gives a chip with orvocal's default text, font and colours.
 SIZE PluginDefaultSize(int nYear, int nMonth, int nDay) {
-  FixedToday today(nYear, nMonth, nDay);
   PluginModule plugin;
   std::string strError;
   EXPECT_TRUE(plugin.Load(ORVOCAL_PLUGIN_PATH, strError)) << strError;
+  // Once the plug-in is loaded: on Windows the fixed clock reaches only modules already there.
+  FixedToday today(nYear, nMonth, nDay);
   ChipWindow window;
   EXPECT_TRUE(window.Create(100, 100, strError)) << strError;
   unsigned char abEmptyBlock[4] = {0, 0, 0, 0};
@@ -90,31 +74,22 @@ SIZE PluginDefaultSize(int nYear, int nMonth, int nDay) {
 class Orvocal : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string strTemplate = (fs::temp_directory_path() / "orvocal-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(strTemplate.data()), nullptr);
-    m_dir = strTemplate;
+    std::random_device random;
+    for (int nTry = 0; nTry < 100 && m_dir.empty(); ++nTry) {
+      fs::path dir = fs::temp_directory_path() / ("orvocal-test-" + std::to_string(random()));
+      if (fs::create_directory(dir)) m_dir = dir;
+    }
+    ASSERT_FALSE(m_dir.empty());
   }
-  void TearDown() override { fs::remove_all(m_dir); }
+  void TearDown() override {
+    if (!m_dir.empty()) fs::remove_all(m_dir);
+  }
 
   // Runs orvocal in the scratch directory with the given arguments.
   RunResult Run(const std::vector<std::string> &args) const {
-    std::vector<std::string> argv = {ORVOCAL_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char *> pointers;
-    for (std::string &arg : argv) pointers.push_back(arg.data());
-    pointers.push_back(nullptr);
     const fs::path out = m_dir / "stdout.txt", err = m_dir / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addchdir_np(&actions, m_dir.c_str());
-    pid_t pid = 0;
-    int nSpawn = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
     RunResult result;
-    int nStatus = 0;
-    if (nSpawn == 0 && waitpid(pid, &nStatus, 0) == pid && WIFEXITED(nStatus)) result.nExit = WEXITSTATUS(nStatus);
+    result.nExit = RunProgram(ORVOCAL_PATH, args, m_dir, out, err);
     result.strOut = ReadText(out);
     result.strErr = ReadText(err);
     fs::remove(out);
@@ -122,11 +97,13 @@ class Orvocal : public ::testing::Test {
     return result;
   }
 
-  // Names and contents of every file in the scratch directory.
+  // Names (UTF-8) and contents of every file in the scratch directory.
   std::map<std::string, std::string> Files() const {
     std::map<std::string, std::string> files;
-    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(m_dir))
-      files[fs::relative(entry.path(), m_dir).string()] = entry.is_regular_file() ? ReadText(entry.path()) : "";
+    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(m_dir)) {
+      const std::u8string strName = fs::relative(entry.path(), m_dir).u8string();
+      files[std::string(strName.begin(), strName.end())] = entry.is_regular_file() ? ReadText(entry.path()) : "";
+    }
     return files;
   }
 
@@ -137,7 +114,7 @@ class Orvocal : public ::testing::Test {
     EXPECT_EQ(result.nExit, 0) << result.strErr;
     EXPECT_EQ(result.strErr, "");
     Picture picture;
-    EXPECT_TRUE(DecodePng(m_dir / "picture.png", picture));
+    EXPECT_TRUE(DecodePng(ReadBytes(m_dir / "picture.png"), picture));
     return picture;
   }
 
@@ -172,6 +149,20 @@ TEST_F(Orvocal, TodayAndTextChooseTheMonth) {
   EXPECT_EQ(nMonthBefore, nFebruary);
 }
 
+// The face goes from the command line's UTF-8 to the LOGFONT's code page 932 intact: naming
+// the default face draws the default picture, another face another one.
+TEST_F(Orvocal, JapaneseFaceNamesReachThePlugin) {
+  const std::string strGothic = reinterpret_cast<const char *>(u8"ＭＳ ゴシック");
+  const std::string strPGothic = reinterpret_cast<const char *>(u8"ＭＳ Ｐゴシック");
+  Picture byDefault = Render({"--today", "2003-06-15"});
+  Picture named = Render({"--today", "2003-06-15", "--font", strGothic});
+  Picture other = Render({"--today", "2003-06-15", "--font=" + strPGothic});
+  EXPECT_EQ(named.nWidth, byDefault.nWidth);
+  EXPECT_EQ(named.nHeight, byDefault.nHeight);
+  EXPECT_TRUE(named.rgb == byDefault.rgb);
+  EXPECT_FALSE(other.nWidth == byDefault.nWidth && other.rgb == byDefault.rgb);
+}
+
 TEST_F(Orvocal, BadArgumentsFailWithOneLineAndWriteNothing) {
   WriteBytes(m_dir / "picture.png", {'o', 'l', 'd'});
   WriteBytes(m_dir / "short.blk", {1, 0});
@@ -198,7 +189,7 @@ TEST_F(Orvocal, BadArgumentsFailWithOneLineAndWriteNothing) {
       {"--data", "missing.blk"},
       {"--data", "short.blk"},
       {"--data", "overlong.blk"},
-      {"--plugin", "missing.so"},
+      {"--plugin", PluginFileName("missing")},
       {"0", "+1"},
       {"--save", "picture.png"},
       {"-o", "no-such-dir/picture.png"},
@@ -245,6 +236,21 @@ TEST_F(Orvocal, SavedBlockComesBackThroughData) {
   }
 }
 
+// Names are taken as typed, in UTF-8, by every file operation of a run.
+TEST_F(Orvocal, FileNamesNeedNotBeAscii) {
+  const std::string strPicture = reinterpret_cast<const char *>(u8"暦.png");
+  const std::string strBlock = reinterpret_cast<const char *>(u8"設定.blk");
+  RunResult first = Run({"render", "--today", "2003-06-15", "-o", strPicture, "--save", strBlock});
+  ASSERT_EQ(first.nExit, 0) << first.strErr;
+  std::map<std::string, std::string> files = Files();
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files.count(strPicture), 1u);
+  EXPECT_EQ(files.count(strBlock), 1u);
+  RunResult again = Run({"render", "--today", "2003-06-15", "-o", strPicture, "--data", strBlock});
+  EXPECT_EQ(again.nExit, 0) << again.strErr;
+  EXPECT_EQ(Files(), files);
+}
+
 TEST_F(Orvocal, HelpAndSpecPrintWithoutWriting) {
   RunResult help = Run({"--help"});
   EXPECT_EQ(help.nExit, 0);
@@ -254,8 +260,8 @@ TEST_F(Orvocal, HelpAndSpecPrintWithoutWriting) {
   EXPECT_NE(renderHelp.strOut.find("--today"), std::string::npos);
 
   // A bare file name given with --plugin is the file in the current directory.
-  fs::copy_file(ORVOCAL_PLUGIN_PATH, m_dir / "copy.so");
-  RunResult spec = Run({"spec", "--plugin", "copy.so"});
+  fs::copy_file(ORVOCAL_PLUGIN_PATH, m_dir / PluginFileName("copy"));
+  RunResult spec = Run({"spec", "--plugin", PluginFileName("copy")});
   EXPECT_EQ(spec.nExit, 0) << spec.strErr;
   EXPECT_NE(spec.strOut.find(reinterpret_cast<const char *>(u8"Orvo カレンダー")), std::string::npos) << spec.strOut;
   EXPECT_NE(spec.strOut.find("dwSpec1: 256"), std::string::npos) << spec.strOut;

@@ -4,9 +4,6 @@
 #include "FixedToday.h"
 
 #include <windows.h>
-#include <tlhelp32.h>
-
-#include <cstring>
 
 #include "ImportPatch.h"
 
@@ -14,11 +11,7 @@ namespace {
 
 SYSTEMTIME g_stFixed;
 
-struct CPatchedModule {
-  HMODULE hModule;
-  void *pfnOriginal;
-};
-CPatchedModule g_aPatched[32];
+PATCHED_IMPORT g_aPatched[32];
 int g_nPatched;
 // Nested objects share one redirection; the latest date holds until the outermost ends.
 int g_nAlive;
@@ -35,19 +28,6 @@ WORD WeekdayOf(int year, int month, int day) {
       (year + year / 4 - year / 100 + year / 400 + aMonthShift[month - 1] + day) % 7);
 }
 
-bool IsSystemModule(const char *pszPath) {
-  char szWindows[MAX_PATH];
-  const UINT nLength = GetWindowsDirectoryA(szWindows, MAX_PATH);
-  return nLength > 0 && nLength < MAX_PATH && _strnicmp(pszPath, szWindows, nLength) == 0;
-}
-
-void Patch(HMODULE hModule) {
-  if (g_nPatched == static_cast<int>(sizeof g_aPatched / sizeof g_aPatched[0])) return;
-  void *pfnOriginal = PatchImport(hModule, "kernel32.dll", "GetLocalTime",
-                                  reinterpret_cast<void *>(&FixedGetLocalTime));
-  if (pfnOriginal) g_aPatched[g_nPatched++] = {hModule, pfnOriginal};
-}
-
 }  // namespace
 
 FixedToday::FixedToday(int year, int month, int day) {
@@ -58,25 +38,15 @@ FixedToday::FixedToday(int year, int month, int day) {
   g_stFixed.wDayOfWeek = WeekdayOf(year, month, day);
   g_stFixed.wHour = 12;
   if (g_nAlive++ > 0) return;
-
-  HANDLE hSnapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, 0);
-  if (hSnapshot == INVALID_HANDLE_VALUE) {
-    Patch(GetModuleHandleA(nullptr));
-    return;
-  }
-  MODULEENTRY32 entry{};
-  entry.dwSize = sizeof entry;
-  for (BOOL bMore = Module32First(hSnapshot, &entry); bMore;
-       bMore = Module32Next(hSnapshot, &entry)) {
-    if (!IsSystemModule(entry.szExePath)) Patch(entry.hModule);
-  }
-  CloseHandle(hSnapshot);
+  g_nPatched = PatchOwnModulesImport("kernel32.dll", "GetLocalTime",
+                                     reinterpret_cast<void *>(&FixedGetLocalTime), g_aPatched,
+                                     static_cast<int>(sizeof g_aPatched / sizeof g_aPatched[0]));
 }
 
 FixedToday::~FixedToday() {
   if (--g_nAlive > 0) return;
   while (g_nPatched > 0) {
-    const CPatchedModule &patched = g_aPatched[--g_nPatched];
-    PatchImport(patched.hModule, "kernel32.dll", "GetLocalTime", patched.pfnOriginal);
+    const PATCHED_IMPORT &patched = g_aPatched[--g_nPatched];
+    PatchImport(patched.hModule, "kernel32.dll", "GetLocalTime", patched.pOriginal);
   }
 }

@@ -159,8 +159,16 @@ typedef struct tagBITMAPINFO {
 #define ETO_OPAQUE 0x0002
 #define ETO_CLIPPED 0x0004
 
-/* Raster operations */
+/* Raster operations and stretch modes */
 #define SRCCOPY 0x00CC0020
+#define BLACKONWHITE 1
+#define WHITEONBLACK 2
+#define COLORONCOLOR 3
+#define HALFTONE 4
+#define STRETCH_ANDSCANS BLACKONWHITE
+#define STRETCH_ORSCANS WHITEONBLACK
+#define STRETCH_DELETESCANS COLORONCOLOR
+#define STRETCH_HALFTONE HALFTONE
 
 /* Regions, clipping and paths */
 #define ERROR 0
@@ -196,6 +204,8 @@ WINGDIAPI COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color);
 WINGDIAPI int WINAPI SetBkMode(HDC hdc, int mode);
 WINGDIAPI UINT WINAPI SetTextAlign(HDC hdc, UINT align);
 WINGDIAPI int WINAPI SetPolyFillMode(HDC hdc, int mode);
+WINGDIAPI int WINAPI SetStretchBltMode(HDC hdc, int mode);
+WINGDIAPI int WINAPI GetStretchBltMode(HDC hdc);
 WINGDIAPI BOOL WINAPI GdiFlush(void);
 
 /* Objects */

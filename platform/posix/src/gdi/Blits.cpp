@@ -1,5 +1,6 @@
-// Block transfers between contexts (SRCCOPY): one-to-one row copies, and nearest-neighbour
-// stretching that mirrors for negative extents.
+// Block transfers between contexts (SRCCOPY): one-to-one row copies, and stretching by the
+// nearest pixel that merges pixels by the stretch mode when shrinking and mirrors for negative
+// extents.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -9,11 +10,6 @@
 using namespace standin::gdi;
 
 namespace {
-
-int64_t FloorDiv(int64_t a, int64_t b) {
-  const int64_t q = a / b;
-  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
 
 void WriteRow(const DrawTarget &target, int y, int x0, const uint32_t *src, int count) {
   uint32_t *row = target.pixels->Row(y) + x0;
@@ -40,7 +36,7 @@ void CopyBlock(const DrawTarget &target, int x, int y, int cx, int cy, const Pix
   // Rows are taken through a copy when source and target share the surface and the clip
   // decides per pixel; otherwise memmove copes with the overlap and the row order does.
   const bool sameSurface = &source == target.pixels;
-  std::vector<uint32_t> scratch(target.clip->IsActive() ? count : 0);
+  std::vector<uint32_t> scratch(sameSurface && target.clip->IsActive() ? count : 0);
   auto copyRow = [&](int64_t row) {
     const uint32_t *src = source.Row(static_cast<int>(row + dy)) + (left + dx);
     if (!scratch.empty()) src = static_cast<const uint32_t *>(std::memcpy(scratch.data(), src, scratch.size() * 4));
@@ -53,27 +49,48 @@ void CopyBlock(const DrawTarget &target, int x, int y, int cx, int cy, const Pix
   }
 }
 
-void StretchBlock(const DrawTarget &target, int x, int y, int w, int h, const PixelBuffer &source, int sx, int sy,
-                  int sw, int sh) {
-  const RECT dest = Intersect(target.bounds, RECT{std::min(x, x + w), std::min(y, y + h), std::max(x, x + w),
-                                                  std::max(y, y + h)});
-  if (IsEmpty(dest)) return;
-  // Each destination pixel takes the source pixel under its centre; -1 marks one off the source.
-  auto sourceIndex = [](int64_t p, int64_t origin, int64_t extent, int64_t sourceOrigin, int64_t sourceExtent,
-                        int64_t limit) {
-    const int64_t s = sourceOrigin + FloorDiv((2 * (p - origin) + 1) * sourceExtent, 2 * extent);
-    return s >= 0 && s < limit ? static_cast<int>(s) : -1;
-  };
-  std::vector<int> columns(dest.right - dest.left);
-  for (int px = dest.left; px < dest.right; ++px) {
-    columns[px - dest.left] = sourceIndex(px, x, w, sx, sw, source.Width());
+// The source pixels behind each destination pixel along one axis. A negative extent runs from
+// the origin backwards, the origin pixel included: the destination x + w + 1 .. x.
+struct AxisMap {
+  int firstDest = 0;        // the destination pixel of entry 0
+  std::vector<int> first;   // per destination pixel: its first source pixel
+  std::vector<int> count;   // and how many source pixels, stepping by step
+  int step = 1;
+};
+
+AxisMap MapAxis(int origin, int extent, int sourceOrigin, int sourceExtent, int clipFrom, int clipTo, bool combine) {
+  AxisMap map;
+  const int64_t size = extent < 0 ? -int64_t{extent} : extent;
+  const int64_t sourceSize = sourceExtent < 0 ? -int64_t{sourceExtent} : sourceExtent;
+  const int64_t from = std::max<int64_t>(extent > 0 ? origin : int64_t{origin} + extent + 1, clipFrom);
+  const int64_t to = std::min<int64_t>(extent > 0 ? int64_t{origin} + extent : int64_t{origin} + 1, clipTo);
+  map.firstDest = static_cast<int>(from);
+  map.step = sourceExtent > 0 ? 1 : -1;
+  for (int64_t p = from; p < to; ++p) {
+    const int64_t i = extent > 0 ? p - origin : origin - p;  // counted from the origin
+    int64_t k0, k1;
+    if (combine && size < sourceSize) {
+      // Shrinking: every source pixel falls on exactly one destination pixel.
+      k0 = (i * sourceSize + size - 1) / size;
+      k1 = ((i + 1) * sourceSize + size - 1) / size;
+    } else {
+      k0 = (2 * i + 1) * sourceSize / (2 * size);  // the source pixel under the centre
+      k1 = k0 + 1;
+    }
+    map.first.push_back(static_cast<int>(sourceOrigin + map.step * k0));
+    map.count.push_back(static_cast<int>(k1 - k0));
   }
+  return map;
+}
+
+void StretchBlock(const DrawTarget &target, int x, int y, int w, int h, const PixelBuffer &source, int sx, int sy,
+                  int sw, int sh, int mode) {
+  const bool combine = mode == BLACKONWHITE || mode == WHITEONBLACK;
+  const AxisMap columns = MapAxis(x, w, sx, sw, target.bounds.left, target.bounds.right, combine);
+  const AxisMap rows = MapAxis(y, h, sy, sh, target.bounds.top, target.bounds.bottom, combine);
+  if (columns.first.empty() || rows.first.empty()) return;
   // A snapshot keeps the source intact when it is also the target.
   std::vector<uint32_t> snapshot;
-  const PixelBuffer *from = &source;
-  auto sourceRow = [&](int row) -> const uint32_t * {
-    return snapshot.empty() ? from->Row(row) : snapshot.data() + static_cast<size_t>(row) * source.Width();
-  };
   if (&source == target.pixels) {
     snapshot.resize(static_cast<size_t>(source.Width()) * source.Height());
     for (int row = 0; row < source.Height(); ++row) {
@@ -81,14 +98,29 @@ void StretchBlock(const DrawTarget &target, int x, int y, int w, int h, const Pi
                   static_cast<size_t>(source.Width()) * 4);
     }
   }
-  for (int py = dest.top; py < dest.bottom; ++py) {
-    const int row = sourceIndex(py, y, h, sy, sh, source.Height());
-    if (row < 0) continue;
-    const uint32_t *src = sourceRow(row);
+  auto sourceRow = [&](int row) -> const uint32_t * {
+    return snapshot.empty() ? source.Row(row) : snapshot.data() + static_cast<size_t>(row) * source.Width();
+  };
+  for (size_t j = 0; j < rows.first.size(); ++j) {
+    const int py = rows.firstDest + static_cast<int>(j);
     uint32_t *out = target.pixels->Row(py);
-    for (int px = dest.left; px < dest.right; ++px) {
-      const int column = columns[px - dest.left];
-      if (column >= 0 && target.clip->IsVisible(px, py)) out[px] = src[column];
+    for (size_t i = 0; i < columns.first.size(); ++i) {
+      const int px = columns.firstDest + static_cast<int>(i);
+      if (!target.clip->IsVisible(px, py)) continue;
+      // BLACKONWHITE keeps the darker bits of the pixels it merges (AND), WHITEONBLACK the
+      // lighter (OR); pixels beyond the source take no part.
+      bool any = false;
+      uint32_t value = 0;
+      for (int r = 0, sr = rows.first[j]; r < rows.count[j]; ++r, sr += rows.step) {
+        if (sr < 0 || sr >= source.Height()) continue;
+        const uint32_t *src = sourceRow(sr);
+        for (int c = 0, sc = columns.first[i]; c < columns.count[i]; ++c, sc += columns.step) {
+          if (sc < 0 || sc >= source.Width()) continue;
+          value = !any ? src[sc] : mode == WHITEONBLACK ? value | src[sc] : value & src[sc];
+          any = true;
+        }
+      }
+      if (any) out[px] = value;
     }
   }
 }
@@ -124,7 +156,8 @@ BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, 
   if (wDest == wSrc && hDest == hSrc && wDest > 0 && hDest > 0) {
     CopyBlock(TargetOf(*dst), xDest, yDest, wDest, hDest, *src->surface, xSrc, ySrc);
   } else {
-    StretchBlock(TargetOf(*dst), xDest, yDest, wDest, hDest, *src->surface, xSrc, ySrc, wSrc, hSrc);
+    StretchBlock(TargetOf(*dst), xDest, yDest, wDest, hDest, *src->surface, xSrc, ySrc, wSrc, hSrc,
+                 dst->stretchMode);
   }
   return TRUE;
 }

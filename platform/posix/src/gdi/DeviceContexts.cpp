@@ -140,6 +140,22 @@ int WINAPI SetPolyFillMode(HDC hdc, int mode) {
   return previous;
 }
 
+// HALFTONE is taken as COLORONCOLOR: shrinking keeps one pixel of each group, averaging none.
+int WINAPI SetStretchBltMode(HDC hdc, int mode) {
+  GdiLock lock;
+  DeviceContext *dc = Lookup<DeviceContext>(hdc);
+  if (!dc || mode < BLACKONWHITE || mode > HALFTONE) return 0;
+  int previous = dc->stretchMode;
+  dc->stretchMode = mode;
+  return previous;
+}
+
+int WINAPI GetStretchBltMode(HDC hdc) {
+  GdiLock lock;
+  const DeviceContext *dc = Lookup<DeviceContext>(hdc);
+  return dc ? dc->stretchMode : 0;
+}
+
 int WINAPI GetDeviceCaps(HDC hdc, int index) {
   GdiLock lock;
   if (!Lookup<DeviceContext>(hdc)) return 0;

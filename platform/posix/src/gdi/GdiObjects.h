@@ -22,7 +22,8 @@ struct Object {
   const Kind kind;
   HGDIOBJ handle = nullptr;
   bool stock = false;
-  int selections = 0;  // contexts this object is selected into; a selected object cannot go
+  int selections = 0;        // contexts this object is selected into
+  bool deletePending = false;  // deleted while selected: it goes when the last context lets go
 };
 
 struct Bitmap : Object {
@@ -77,6 +78,7 @@ struct DeviceContext : Object {
   int bkMode = OPAQUE;
   UINT textAlign = TA_TOP | TA_LEFT;
   int polyFillMode = ALTERNATE;
+  int stretchMode = BLACKONWHITE;
   ClipMask clip;
   PathState pathState = PathState::None;
   std::vector<text::Contour> path;  // 26.6 device coordinates
@@ -92,7 +94,8 @@ class GdiLock {
 
 // A new handle for the object (kept until Unregister), or null when out of memory.
 HGDIOBJ Register(std::unique_ptr<Object> object);
-// The live object behind a handle, or null for a stale, foreign or null handle.
+// The live object behind a handle, or null for a stale, foreign or null handle; an object whose
+// deletion waits for its contexts is no longer handed out.
 Object *Lookup(const void *handle);
 template <class T>
 T *Lookup(const void *handle) {
@@ -111,10 +114,13 @@ void CountBadDelete();
 void CountCreateFont();
 void CountTextExtent();
 
+// A context lets go of an object; one deleted meanwhile goes now if no other context holds it.
+void Deselect(Object *object);
+
 // Selecting keeps the selection counts right: the old object loses one, the new one gains one.
 template <class T>
 void Select(T *&slot, T *object) {
-  if (slot) --slot->selections;
+  if (slot) Deselect(slot);
   slot = object;
   if (slot) ++slot->selections;
 }

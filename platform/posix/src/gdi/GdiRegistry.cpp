@@ -106,7 +106,12 @@ Object *Lookup(const void *handle) {
   Registry &r = TheRegistry();
   if (!handle) return nullptr;
   auto it = r.objects.find(handle);
-  return it == r.objects.end() ? nullptr : it->second.get();
+  return it == r.objects.end() || it->second->deletePending ? nullptr : it->second.get();
+}
+
+void Deselect(Object *object) {
+  --object->selections;
+  if (object->deletePending && object->selections == 0) Unregister(object);
 }
 
 void Unregister(Object *object) {

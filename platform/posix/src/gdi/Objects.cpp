@@ -29,9 +29,14 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho) {
     return FALSE;
   }
   if (object->stock) return TRUE;
-  // A context goes by DeleteDC; an object selected into a context stays until deselected.
-  if (object->kind == Kind::DC || object->selections > 0) return FALSE;
-  Unregister(object);
+  // A context goes by DeleteDC, and a bitmap cannot go while a context draws into it. A font,
+  // brush or pen deleted while selected goes when it is deselected; its handle is dead at once.
+  if (object->kind == Kind::DC || (object->kind == Kind::Bitmap && object->selections > 0)) return FALSE;
+  if (object->selections > 0) {
+    object->deletePending = true;
+  } else {
+    Unregister(object);
+  }
   return TRUE;
 }
 

@@ -23,6 +23,11 @@ RECT Intersect(const RECT &a, const RECT &b) {
               std::min(a.bottom, b.bottom)};
 }
 
+RECT Normalized(const RECT &rc) {
+  return RECT{std::min(rc.left, rc.right), std::min(rc.top, rc.bottom), std::max(rc.left, rc.right),
+              std::max(rc.top, rc.bottom)};
+}
+
 bool IsEmpty(const RECT &rc) { return rc.left >= rc.right || rc.top >= rc.bottom; }
 
 DrawTarget TargetOf(const DeviceContext &dc) {

@@ -22,6 +22,8 @@ struct DrawTarget {
 };
 
 RECT Intersect(const RECT &a, const RECT &b);
+// Left above right and top above bottom.
+RECT Normalized(const RECT &rc);
 bool IsEmpty(const RECT &rc);
 
 DrawTarget TargetOf(const DeviceContext &dc);

@@ -40,20 +40,24 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT *lprect,
   if (!dc || c > INT_MAX || (c > 0 && !lpString)) return FALSE;
   const int length = static_cast<int>(c);
   x = ClampCoordinate(x), y = ClampCoordinate(y);
-  const standin::text::Face *face = FaceOf(*dc->font);
-  const bool needsExtent = dc->textAlign != (TA_TOP | TA_LEFT) || dc->bkMode == OPAQUE;
-  const SIZE extent = needsExtent && length > 0 ? standin::text::MeasureText(face, lpString, length) : SIZE{};
-  const POINT origin = CellOrigin(dc->textAlign, x, y, extent, standin::text::GetFontMetrics(face));
-  if (dc->pathState == PathState::Open) {
-    // Inside a path bracket text adds its outlines and draws nothing.
-    if (length > 0) standin::text::AppendTextOutline(face, origin.x, origin.y, lpString, length, dc->path);
-    return TRUE;
-  }
+  const bool inPath = dc->pathState == PathState::Open;
   DrawTarget target = TargetOf(*dc);
   const uint32_t background = PixelFromColor(dc->bkColor);
-  if ((options & ETO_OPAQUE) && lprect) FillRect(target, *lprect, background);
+  // The rectangle counts whichever way round its corners are given; a path takes none of it.
+  const RECT rc = lprect ? Normalized(*lprect) : RECT{};
+  if ((options & ETO_OPAQUE) && lprect && !inPath) FillRect(target, rc, background);
   if (length == 0) return TRUE;
-  if ((options & ETO_CLIPPED) && lprect) target = Narrowed(target, *lprect);
+
+  const standin::text::Face *face = FaceOf(*dc->font);
+  const bool needsExtent = dc->textAlign != (TA_TOP | TA_LEFT) || (dc->bkMode == OPAQUE && !inPath);
+  const SIZE extent = needsExtent ? standin::text::MeasureText(face, lpString, length) : SIZE{};
+  const POINT origin = CellOrigin(dc->textAlign, x, y, extent, standin::text::GetFontMetrics(face));
+  if (inPath) {
+    // Inside a path bracket text adds its outlines and draws nothing.
+    standin::text::AppendTextOutline(face, origin.x, origin.y, lpString, length, dc->path);
+    return TRUE;
+  }
+  if ((options & ETO_CLIPPED) && lprect) target = Narrowed(target, rc);
   if (dc->bkMode == OPAQUE) {
     FillRect(target, RECT{origin.x, origin.y, origin.x + extent.cx, origin.y + extent.cy}, background);
   }
@@ -73,7 +77,8 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl)
   CountTextExtent();
   DeviceContext *dc = Lookup<DeviceContext>(hdc);
   if (!dc || c < 0 || !psizl || (c > 0 && !lpString)) return FALSE;
-  *psizl = standin::text::MeasureText(FaceOf(*dc->font), lpString, c);
+  // An empty text has no extent at all, not even the cell height.
+  *psizl = c == 0 ? SIZE{0, 0} : standin::text::MeasureText(FaceOf(*dc->font), lpString, c);
   return TRUE;
 }
 

@@ -136,7 +136,8 @@ void DecodeRow(const Layout &layout, const uint8_t *src, uint32_t *out) {
     }
     case 24:
       for (int x = 0; x < layout.width; ++x, src += 3) {
-        out[x] = static_cast<uint32_t>(src[0]) | static_cast<uint32_t>(src[1]) << 8 | static_cast<uint32_t>(src[2]) << 16;
+        out[x] = static_cast<uint32_t>(src[0]) | static_cast<uint32_t>(src[1]) << 8 |
+                 static_cast<uint32_t>(src[2]) << 16;
       }
       break;
     default: {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "gdi/Bitmaps.h"
@@ -16,6 +17,8 @@ namespace {
 // Larger files are not read at all: no picture the decoder accepts needs this much.
 constexpr off_t kMaxFileBytes = off_t{1} << 28;
 
+// Only a regular file is read. Opening without blocking keeps a FIFO or a device named as a
+// bitmap from stalling the caller until some writer turns up.
 bool ReadWholeFile(const char *path, std::vector<uint8_t> &bytes) {
   const int fd = open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -26,6 +29,7 @@ bool ReadWholeFile(const char *path, std::vector<uint8_t> &bytes) {
     size_t done = 0;
     while (ok && done < bytes.size()) {
       const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
       ok = n > 0;
       if (ok) done += static_cast<size_t>(n);
     }

@@ -35,6 +35,16 @@ bool injectedFailure(Registry &r) {
   return --r.failAfter == 0;
 }
 
+// Must be called with the registry locked; an unknown handle sets the error and gives null.
+Block *findBlock(Registry &r, HGLOBAL h) {
+  auto it = r.blocks.find(h);
+  if (it == r.blocks.end()) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  return &it->second;
+}
+
 unsigned char *allocBytes(SIZE_T size, bool zero) {
   // One extra byte so that a zero-sized block still has a distinct address.
   void *p = zero ? std::calloc(size + 1, 1) : std::malloc(size + 1);
@@ -71,94 +81,69 @@ HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes) {
 HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags) {
   Registry &r = registry();
   std::lock_guard<std::mutex> guard(r.lock);
-  auto it = r.blocks.find(hMem);
-  if (it == r.blocks.end()) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
-  }
+  Block *b = findBlock(r, hMem);
+  if (!b) return nullptr;
   if (injectedFailure(r)) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
-  Block &b = it->second;
-  if (!(b.flags & GMEM_MOVEABLE) && dwBytes > b.size) {
-    // A fixed block cannot move, so it cannot grow here.
-    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-    return nullptr;
+  if (!(b->flags & GMEM_MOVEABLE)) {
+    // A fixed block cannot move: it may shrink in place, never grow.
+    if (dwBytes > b->size) {
+      SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+      return nullptr;
+    }
+    b->size = dwBytes;
+    return hMem;
   }
-  unsigned char *data = allocBytes(dwBytes, false);
+  unsigned char *data = allocBytes(dwBytes, (uFlags & GMEM_ZEROINIT) != 0);
   if (!data) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
-  SIZE_T keep = b.size < dwBytes ? b.size : dwBytes;
-  std::memcpy(data, b.data, keep);
-  if (dwBytes > keep) {
-    std::memset(data + keep, 0, (uFlags & GMEM_ZEROINIT) ? dwBytes - keep : 0);
-  }
-  if (b.flags & GMEM_MOVEABLE) {
-    std::free(b.data);
-    b.data = data;
-    b.size = dwBytes;
-    return hMem;
-  }
-  // Shrinking a fixed block keeps its address.
-  std::memcpy(b.data, data, keep);
-  std::free(data);
-  b.size = dwBytes;
+  std::memcpy(data, b->data, b->size < dwBytes ? b->size : dwBytes);
+  std::free(b->data);
+  b->data = data;
+  b->size = dwBytes;
   return hMem;
 }
 
 LPVOID WINAPI GlobalLock(HGLOBAL hMem) {
   Registry &r = registry();
   std::lock_guard<std::mutex> guard(r.lock);
-  auto it = r.blocks.find(hMem);
-  if (it == r.blocks.end()) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
-  }
-  Block &b = it->second;
-  if ((b.flags & GMEM_MOVEABLE) && b.size == 0) return nullptr;  // a discarded block
-  if (b.flags & GMEM_MOVEABLE) ++b.locks;
-  return b.data;
+  Block *b = findBlock(r, hMem);
+  if (!b) return nullptr;
+  if (!(b->flags & GMEM_MOVEABLE)) return b->data;
+  if (b->size == 0) return nullptr;  // a discarded block
+  ++b->locks;
+  return b->data;
 }
 
 BOOL WINAPI GlobalUnlock(HGLOBAL hMem) {
   Registry &r = registry();
   std::lock_guard<std::mutex> guard(r.lock);
-  auto it = r.blocks.find(hMem);
-  if (it == r.blocks.end()) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
-  Block &b = it->second;
-  if (b.locks > 0) --b.locks;
-  if (b.locks == 0) SetLastError(ERROR_SUCCESS);
-  return b.locks > 0;
+  Block *b = findBlock(r, hMem);
+  if (!b) return FALSE;
+  if (b->locks > 0) --b->locks;
+  if (b->locks == 0) SetLastError(ERROR_SUCCESS);
+  return b->locks > 0;
 }
 
 HGLOBAL WINAPI GlobalFree(HGLOBAL hMem) {
   Registry &r = registry();
   std::lock_guard<std::mutex> guard(r.lock);
-  auto it = r.blocks.find(hMem);
-  if (it == r.blocks.end()) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return hMem;
-  }
-  std::free(it->second.data);
-  r.blocks.erase(it);
+  Block *b = findBlock(r, hMem);
+  if (!b) return hMem;
+  std::free(b->data);
+  r.blocks.erase(hMem);
   return nullptr;
 }
 
 SIZE_T WINAPI GlobalSize(HGLOBAL hMem) {
   Registry &r = registry();
   std::lock_guard<std::mutex> guard(r.lock);
-  auto it = r.blocks.find(hMem);
-  if (it == r.blocks.end()) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return 0;
-  }
-  return it->second.size;
+  Block *b = findBlock(r, hMem);
+  return b ? b->size : 0;
 }
 
 void WINAPI StandinFailGlobalAllocAfter(int n) {

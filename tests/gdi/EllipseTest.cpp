@@ -90,10 +90,15 @@ INSTANTIATE_TEST_SUITE_P(Boxes, EllipseBox,
                          ::testing::Values(Box{"square_10", {5, 5, 15, 15}}, Box{"square_odd_11", {3, 4, 14, 15}},
                                            Box{"wide", {2, 6, 22, 14}}, Box{"tall", {8, 1, 13, 23}},
                                            Box{"tiny_3", {10, 10, 13, 13}}, Box{"day_cell", {1, 3, 23, 20}},
-                                           Box{"flat", {0, 9, 24, 14}}, Box{"thin", {10, 0, 13, 24}}),
+                                           Box{"flat", {0, 9, 24, 14}}, Box{"thin", {10, 0, 15, 24}}),
                          [](const auto &param) { return std::string(param.param.name); });
 
-TEST(Ellipse, TenByTenKnownPixels) {
+TEST(Ellipse, TenByTenPixelByPixel) {
+  // '#' pen, 'o' brush: a one-pixel outline through the centres of the outermost pixels.
+  const char *const expected[] = {
+      "...####...", "..#oooo#..", ".#oooooo#.", "#oooooooo#", "#oooooooo#",
+      "#oooooooo#", "#oooooooo#", ".#oooooo#.", "..#oooo#..", "...####...",
+  };
   Canvas canvas(12, 12);
   canvas.Clear(kWhite);
   HBRUSH brush = CreateSolidBrush(kBrush);
@@ -101,22 +106,37 @@ TEST(Ellipse, TenByTenKnownPixels) {
   HGDIOBJ oldBrush = SelectObject(canvas.Dc(), brush);
   HGDIOBJ oldPen = SelectObject(canvas.Dc(), pen);
   Ellipse(canvas.Dc(), 1, 1, 11, 11);
-  // The middle rows reach both edges of the box in the pen's colour, and no further.
-  for (int y : {5, 6}) {
-    EXPECT_EQ(canvas.At(0, y), kWhite);
-    EXPECT_EQ(canvas.At(1, y), kPen);
-    EXPECT_EQ(canvas.At(10, y), kPen);
-    EXPECT_EQ(canvas.At(11, y), kWhite);
-    EXPECT_EQ(canvas.At(3, y), kBrush);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) {
+      const char c = expected[y][x];
+      EXPECT_EQ(canvas.At(x + 1, y + 1), c == '#' ? kPen : c == 'o' ? kBrush : kWhite) << x << "," << y;
+    }
   }
-  EXPECT_EQ(canvas.At(5, 1), kPen);
-  EXPECT_EQ(canvas.At(5, 10), kPen);
-  EXPECT_EQ(canvas.At(5, 0), kWhite);
-  EXPECT_EQ(canvas.At(5, 11), kWhite);
-  EXPECT_EQ(canvas.At(1, 1), kWhite);  // the box corner lies outside the curve
+  EXPECT_EQ(canvas.CountOtherOutside(RECT{1, 1, 11, 11}, kWhite), 0);
   SelectObject(canvas.Dc(), oldBrush);
   SelectObject(canvas.Dc(), oldPen);
   DeleteObject(brush);
+  DeleteObject(pen);
+}
+
+TEST(Rectangle, OutlinesTheBoxAndWithoutPenFillsOneShort) {
+  Canvas canvas(10, 10);
+  HBRUSH brush = CreateSolidBrush(kBrush);
+  HPEN pen = CreatePen(PS_SOLID, 0, kPen);
+  Selected selectedBrush(canvas.Dc(), brush);
+  {
+    Selected selectedPen(canvas.Dc(), pen, false);
+    canvas.Clear(kWhite);
+    Rectangle(canvas.Dc(), 1, 1, 6, 6);
+    EXPECT_EQ(canvas.Count(RECT{1, 1, 6, 6}, kPen), 16);
+    EXPECT_EQ(canvas.Count(RECT{2, 2, 5, 5}, kBrush), 9);
+    EXPECT_EQ(canvas.CountOtherOutside(RECT{1, 1, 6, 6}, kWhite), 0);
+  }
+  Selected nullPen(canvas.Dc(), GetStockObject(NULL_PEN), false);
+  canvas.Clear(kWhite);
+  Rectangle(canvas.Dc(), 1, 1, 6, 6);
+  EXPECT_EQ(canvas.Count(RECT{1, 1, 5, 5}, kBrush), 16);
+  EXPECT_EQ(canvas.CountOtherOutside(RECT{1, 1, 5, 5}, kWhite), 0);
   DeleteObject(pen);
 }
 

@@ -127,31 +127,30 @@ TEST(Accounting, CountsFontCreationAndMeasuringCalls) {
   DeleteDC(hdc);
 }
 
-TEST(Accounting, SelectedObjectStaysAliveUntilDeselected) {
+TEST(Accounting, SelectedBitmapCannotBeDeleted) {
   HDC hdc = CreateCompatibleDC(nullptr);
   const int before = StandinLiveGdiObjects(STANDIN_GDI_BITMAP);
   HBITMAP hbm = CreateCompatibleBitmap(hdc, 2, 2);
   HGDIOBJ old = SelectObject(hdc, hbm);
   EXPECT_FALSE(DeleteObject(hbm));
   EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_BITMAP), before + 1);
+  SetPixel(hdc, 1, 1, RGB(9, 8, 7));  // still there to draw on
+  EXPECT_EQ(GetPixel(hdc, 1, 1), RGB(9, 8, 7));
   SelectObject(hdc, old);
   EXPECT_TRUE(DeleteObject(hbm));
   EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_BITMAP), before);
   DeleteDC(hdc);
 }
 
-TEST(Accounting, BrokenBitmapFilesLeaveNoObjectBehind) {
-  const int before = StandinLiveGdiObjects(STANDIN_GDI_ALL);
-  for (const bmpfiles::Broken &broken : bmpfiles::BrokenFiles()) {
-    bmpfiles::TempFile file(broken.name, broken.bytes);
-    EXPECT_EQ(bmpfiles::LoadBmpFile(file.Path()), nullptr) << broken.name;
-    EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_ALL), before) << broken.name;
-  }
+TEST(Accounting, LoadedBitmapIsOneLiveBitmap) {
+  const int bitmaps = StandinLiveGdiObjects(STANDIN_GDI_BITMAP), all = StandinLiveGdiObjects(STANDIN_GDI_ALL);
   bmpfiles::TempFile good("accounted", bmpfiles::Build(bmpfiles::Spec{"", 3, 3, 24}));
   HBITMAP hbm = bmpfiles::LoadBmpFile(good.Path());
-  EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_ALL), before + 1);
+  ASSERT_NE(hbm, nullptr);
+  EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_BITMAP), bitmaps + 1);
+  EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_ALL), all + 1);
   DeleteObject(hbm);
-  EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_ALL), before);
+  EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_ALL), all);
 }
 
 }  // namespace

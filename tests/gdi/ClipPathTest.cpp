@@ -36,11 +36,11 @@ TEST_P(RectanglePath, ClipsLaterDrawing) {
   EXPECT_EQ(canvas.CountOther(canvas.All(), kWhite), 0);  // the path itself drew nothing
   ASSERT_TRUE(SelectClipPath(canvas.Dc(), c.mode));
   FillAll(canvas, kRed);
-  // Away from the rectangle's edges, where every GDI agrees.
-  const RECT inner{6, 6, 14, 14};
-  EXPECT_EQ(canvas.Count(inner, c.inside), 8 * 8);
-  EXPECT_EQ(canvas.Count(RECT{0, 0, 20, 4}, c.outside), 20 * 4);
-  EXPECT_EQ(canvas.Count(RECT{16, 0, 20, 20}, c.outside), 4 * 20);
+  // A rectangle's path runs through its outermost pixels' corners, right and bottom edges
+  // excluded; as a region it keeps the pixels up to, not including, its right and bottom sides.
+  const RECT region{5, 5, 14, 14};
+  EXPECT_EQ(canvas.Count(region, c.inside), 9 * 9);
+  EXPECT_EQ(canvas.Count(canvas.All(), c.outside), 20 * 20 - 9 * 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RectanglePath,

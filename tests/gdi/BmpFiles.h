@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "Canvas.h"
 
 namespace bmpfiles {
 
@@ -74,7 +77,8 @@ inline std::vector<uint8_t> Build(const Spec &s) {
   const size_t paletteAt = 14 + s.headerSize + (maskAfterHeader ? 12 : 0);
   for (int k = 0; k < PaletteSize(s); ++k) {
     const COLORREF c = PaletteEntry(k);
-    b[paletteAt + 4 * k] = GetBValue(c), b[paletteAt + 4 * k + 1] = GetGValue(c), b[paletteAt + 4 * k + 2] = GetRValue(c);
+    uint8_t *entry = &b[paletteAt + 4 * k];
+    entry[0] = GetBValue(c), entry[1] = GetGValue(c), entry[2] = GetRValue(c);
   }
   for (int y = 0; y < rows; ++y) {
     const size_t row = offBits + stride * static_cast<size_t>(s.height < 0 ? y : rows - 1 - y);
@@ -97,30 +101,42 @@ inline std::vector<uint8_t> Build(const Spec &s) {
           while (!(mask >> shift & 1)) ++shift;
           return value << shift;
         };
-        Put32(b, row + 4 * x, place(masks[0], GetRValue(c)) | place(masks[1], GetGValue(c)) | place(masks[2], GetBValue(c)));
+        Put32(b, row + 4 * x,
+              place(masks[0], GetRValue(c)) | place(masks[1], GetGValue(c)) | place(masks[2], GetBValue(c)));
       }
     }
   }
   return b;
 }
 
+// Bottom-up files, the usual form.
 inline const std::vector<Spec> &GoodSpecs() {
   static const std::vector<Spec> specs = {
-      {"mono_bottom_up", 13, 3, 1},
-      {"mono_top_down", 13, -3, 1},
+      {"mono", 13, 3, 1},
       {"nibbles", 5, 3, 4},
-      {"nibbles_short_palette", 5, -3, 4, BI_RGB, 40, 6},
+      {"nibbles_short_palette", 5, 3, 4, BI_RGB, 40, 6},
       {"bytes_full_palette", 5, 3, 8},
-      {"bytes_short_palette", 6, -4, 8, BI_RGB, 40, 9},
+      {"bytes_short_palette", 6, 4, 8, BI_RGB, 40, 9},
       {"bytes_v5_header", 5, 3, 8, BI_RGB, 124},
       {"rgb555", 5, 3, 16},
-      {"rgb565_bitfields", 5, -3, 16, BI_BITFIELDS, 40, 0, {0xF800, 0x07E0, 0x001F}},
+      {"rgb565_bitfields", 5, 3, 16, BI_BITFIELDS, 40, 0, {0xF800, 0x07E0, 0x001F}},
       {"rgb565_v4_header", 5, 3, 16, BI_BITFIELDS, 108, 0, {0xF800, 0x07E0, 0x001F}},
-      {"rgb24_bottom_up", 5, 3, 24},
-      {"rgb24_top_down", 5, -3, 24},
+      {"rgb24", 5, 3, 24},
       {"rgb32", 4, 3, 32},
-      {"rgb32_bitfields_top_down", 4, -3, 32, BI_BITFIELDS, 40, 0, {0xFF0000, 0x00FF00, 0x0000FF}},
+      {"rgb32_bitfields", 4, 3, 32, BI_BITFIELDS, 40, 0, {0xFF0000, 0x00FF00, 0x0000FF}},
       {"bgr32_bitfields", 4, 3, 32, BI_BITFIELDS, 40, 0, {0x0000FF00, 0x00FF0000, 0xFF000000}},
+  };
+  return specs;
+}
+
+// Top-down files (a negative height), which not every loader takes.
+inline const std::vector<Spec> &TopDownSpecs() {
+  static const std::vector<Spec> specs = {
+      {"mono_top_down", 13, -3, 1},
+      {"bytes_top_down", 6, -4, 8, BI_RGB, 40, 9},
+      {"rgb565_top_down", 5, -3, 16, BI_BITFIELDS, 40, 0, {0xF800, 0x07E0, 0x001F}},
+      {"rgb24_top_down", 5, -3, 24},
+      {"rgb32_top_down", 4, -3, 32, BI_BITFIELDS, 124, 0, {0xFF0000, 0x00FF00, 0x0000FF}},
   };
   return specs;
 }
@@ -207,6 +223,33 @@ class TempFile {
 inline HBITMAP LoadBmpFile(const std::string &path, int cx = 0, int cy = 0) {
   return static_cast<HBITMAP>(
       LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, cx, cy, LR_LOADFROMFILE | LR_CREATEDIBSECTION | LR_DEFAULTSIZE));
+}
+
+// The file built from spec, loaded and copied onto a canvas of the bitmap's size; null when it
+// did not load.
+inline std::unique_ptr<Canvas> LoadOntoCanvas(const Spec &spec, int cx = 0, int cy = 0) {
+  TempFile file(spec.name, Build(spec));
+  HBITMAP hbm = LoadBmpFile(file.Path(), cx, cy);
+  if (!hbm) return nullptr;
+  BITMAP bm{};
+  GetObjectA(hbm, sizeof bm, &bm);
+  auto canvas = std::make_unique<Canvas>(bm.bmWidth, bm.bmHeight);
+  HDC hdcBitmap = CreateCompatibleDC(canvas->Dc());
+  HGDIOBJ old = SelectObject(hdcBitmap, hbm);
+  BitBlt(canvas->Dc(), 0, 0, bm.bmWidth, bm.bmHeight, hdcBitmap, 0, 0, SRCCOPY);
+  SelectObject(hdcBitmap, old);
+  DeleteDC(hdcBitmap);
+  DeleteObject(hbm);
+  return canvas;
+}
+
+// Every pixel of the canvas is the one the spec's file shows.
+inline int CountWrongPixels(const Spec &spec, const Canvas &canvas) {
+  int wrong = 0;
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int x = 0; x < canvas.Width(); ++x) wrong += canvas.At(x, y) != Expected(spec, x, y);
+  }
+  return wrong;
 }
 
 }  // namespace bmpfiles

@@ -111,7 +111,7 @@ TEST(StretchBlt, DoublesByNearestNeighbour) {
   }
 }
 
-TEST(StretchBlt, ShrinksAndStretchesUnevenlyFromSourceColoursOnly) {
+TEST(StretchBlt, StretchesUnevenlyFromSourceColoursOnly) {
   // The chip's stretched background: a 10 × 10 bitmap over 25 × 15, corners onto corners.
   Canvas source(10, 10);
   Paint(source);
@@ -134,16 +134,47 @@ TEST(StretchBlt, ShrinksAndStretchesUnevenlyFromSourceColoursOnly) {
       EXPECT_TRUE(found) << x << "," << y;
     }
   }
-  Canvas small(5, 5);
-  ASSERT_TRUE(StretchBlt(small.Dc(), 0, 0, 5, 5, source.Dc(), 0, 0, 10, 10, SRCCOPY));
+}
+
+TEST(StretchBlt, ShrinkingMergesPixelsByTheStretchMode) {
+  Canvas source(10, 10);
+  Paint(source);
+  // The default, BLACKONWHITE, keeps what the merged pixels have in common (AND); COLORONCOLOR
+  // keeps one of them.
+  Canvas merged(5, 5), kept(5, 5);
+  EXPECT_EQ(GetStretchBltMode(merged.Dc()), BLACKONWHITE);
+  ASSERT_TRUE(StretchBlt(merged.Dc(), 0, 0, 5, 5, source.Dc(), 0, 0, 10, 10, SRCCOPY));
+  EXPECT_EQ(SetStretchBltMode(kept.Dc(), COLORONCOLOR), BLACKONWHITE);
+  ASSERT_TRUE(StretchBlt(kept.Dc(), 0, 0, 5, 5, source.Dc(), 0, 0, 10, 10, SRCCOPY));
   for (int y = 0; y < 5; ++y) {
     for (int x = 0; x < 5; ++x) {
-      const COLORREF c = small.At(x, y);
-      EXPECT_TRUE(c == Pattern(2 * x, 2 * y) || c == Pattern(2 * x + 1, 2 * y + 1) || c == Pattern(2 * x + 1, 2 * y) ||
-                  c == Pattern(2 * x, 2 * y + 1))
-          << x << "," << y;
+      const COLORREF block[4] = {Pattern(2 * x, 2 * y), Pattern(2 * x + 1, 2 * y), Pattern(2 * x, 2 * y + 1),
+                                 Pattern(2 * x + 1, 2 * y + 1)};
+      EXPECT_EQ(merged.At(x, y), block[0] & block[1] & block[2] & block[3]) << x << "," << y;
+      const COLORREF c = kept.At(x, y);
+      EXPECT_TRUE(c == block[0] || c == block[1] || c == block[2] || c == block[3]) << x << "," << y;
     }
   }
+}
+
+TEST(StretchBlt, NegativeExtentsMirrorFromTheOriginBackwards) {
+  // A negative width covers x + w + 1 .. x: from x = 4 with width -4 the columns 1 .. 4. The
+  // source is larger than the part copied, so that a pixel too many would show.
+  Canvas source(6, 5);
+  Paint(source);
+  Canvas target(6, 5);
+  target.Clear(kWhite);
+  ASSERT_TRUE(StretchBlt(target.Dc(), 4, 1, -4, 3, source.Dc(), 0, 0, 4, 3, SRCCOPY));
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(target.At(1 + x, 1 + y), Pattern(3 - x, y)) << x << "," << y;
+  }
+  EXPECT_EQ(target.CountOtherOutside(RECT{1, 1, 5, 4}, kWhite), 0);
+  target.Clear(kWhite);
+  ASSERT_TRUE(StretchBlt(target.Dc(), 1, 3, 4, -3, source.Dc(), 0, 0, 4, 3, SRCCOPY));
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(target.At(1 + x, 1 + y), Pattern(x, 2 - y)) << x << "," << y;
+  }
+  EXPECT_EQ(target.CountOtherOutside(RECT{1, 1, 5, 4}, kWhite), 0);
 }
 
 }  // namespace

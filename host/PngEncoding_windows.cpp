@@ -1,0 +1,70 @@
+// No libpng for the Windows build: the chunks are written here and zlib, linked statically,
+// compresses the rows and computes the checksums. Every row goes unfiltered, which the chip's
+// flat colours compress well enough.
+#include "PngEncoding.h"
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+void AppendBigEndian(std::vector<unsigned char> &bytes, uint32_t n) {
+  for (int nShift = 24; nShift >= 0; nShift -= 8) bytes.push_back(static_cast<unsigned char>(n >> nShift));
+}
+
+// Length, type, data, then the CRC-32 of type and data.
+void AppendChunk(std::vector<unsigned char> &png, const char szType[5], const unsigned char *pData, size_t nData) {
+  AppendBigEndian(png, static_cast<uint32_t>(nData));
+  const size_t nTypeAt = png.size();
+  png.insert(png.end(), szType, szType + 4);
+  png.insert(png.end(), pData, pData + nData);
+  uLong crc = crc32(0L, png.data() + nTypeAt, static_cast<uInt>(4 + nData));
+  AppendBigEndian(png, static_cast<uint32_t>(crc));
+}
+
+}  // namespace
+
+bool EncodePng(int nWidth, int nHeight, const std::vector<unsigned char> &rgb, std::vector<unsigned char> &png,
+               std::string &strError) {
+  // Sides of up to 16384 keep every size below in 32 bits, zlib's and a chunk's.
+  constexpr int kMaxSide = 16384;
+  if (nWidth < 1 || nHeight < 1 || nWidth > kMaxSide || nHeight > kMaxSide) {
+    strError = "cannot encode a PNG of " + std::to_string(nWidth) + "x" + std::to_string(nHeight);
+    return false;
+  }
+  const size_t nRowBytes = 3 * static_cast<size_t>(nWidth);
+  if (rgb.size() != nRowBytes * static_cast<size_t>(nHeight)) {
+    strError = "cannot encode the PNG: the pixels do not fill the picture";
+    return false;
+  }
+
+  // Each row is preceded by its filter type, 0: none.
+  std::vector<unsigned char> rows((1 + nRowBytes) * static_cast<size_t>(nHeight));
+  for (size_t y = 0; y < static_cast<size_t>(nHeight); ++y) {
+    rows[y * (1 + nRowBytes)] = 0;
+    std::memcpy(&rows[y * (1 + nRowBytes) + 1], &rgb[y * nRowBytes], nRowBytes);
+  }
+  uLongf nCompressed = compressBound(static_cast<uLong>(rows.size()));
+  std::vector<unsigned char> compressed(nCompressed);
+  if (compress2(compressed.data(), &nCompressed, rows.data(), static_cast<uLong>(rows.size()), Z_DEFAULT_COMPRESSION) !=
+      Z_OK) {
+    strError = "cannot encode the PNG: compression failed";
+    return false;
+  }
+
+  static const unsigned char abSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<unsigned char> header;
+  AppendBigEndian(header, static_cast<uint32_t>(nWidth));
+  AppendBigEndian(header, static_cast<uint32_t>(nHeight));
+  // 8 bits per channel, colour type 2 (RGB), deflate, adaptive filtering, no interlace.
+  header.insert(header.end(), {8, 2, 0, 0, 0});
+
+  std::vector<unsigned char> encoded(abSignature, abSignature + sizeof abSignature);
+  AppendChunk(encoded, "IHDR", header.data(), header.size());
+  AppendChunk(encoded, "IDAT", compressed.data(), nCompressed);
+  AppendChunk(encoded, "IEND", nullptr, 0);
+  png = std::move(encoded);
+  return true;
+}

@@ -1,0 +1,128 @@
+// Choices of the stand-in where GDI implementations differ or are lax: top-down and broken
+// bitmap files, refused arguments, drawing outside the clip, deleting selected objects.
+#include <gtest/gtest.h>
+#include <standin/standin.h>
+#include <windows.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <future>  // with the durations: <chrono> itself does not build for code page 932
+#include <thread>
+
+#include "BmpFiles.h"
+#include "Canvas.h"
+
+namespace {
+
+class TopDownBmp : public ::testing::TestWithParam<bmpfiles::Spec> {};
+
+TEST_P(TopDownBmp, LoadsTheRightWayUp) {
+  const bmpfiles::Spec &spec = GetParam();
+  std::unique_ptr<Canvas> canvas = bmpfiles::LoadOntoCanvas(spec);
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->Width(), spec.width);
+  EXPECT_EQ(canvas->Height(), -spec.height);
+  EXPECT_EQ(bmpfiles::CountWrongPixels(spec, *canvas), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TopDownBmp, ::testing::ValuesIn(bmpfiles::TopDownSpecs()),
+                         [](const auto &param) { return std::string(param.param.name); });
+
+TEST(StandinBehaviour, BrokenBitmapFilesGiveNothingAndLeaveNoObject) {
+  const int before = StandinLiveGdiObjects(STANDIN_GDI_ALL);
+  for (const bmpfiles::Broken &broken : bmpfiles::BrokenFiles()) {
+    bmpfiles::TempFile file(broken.name, broken.bytes);
+    EXPECT_EQ(bmpfiles::LoadBmpFile(file.Path()), nullptr) << broken.name;
+    EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_ALL), before) << broken.name;
+  }
+}
+
+// A FIFO with no writer, or a directory, named as a bitmap file gives nothing at once. A loader
+// that blocked on the FIFO would never return by itself; the test then opens the write end so
+// that its thread can finish.
+TEST(StandinBehaviour, BitmapPathsThatAreNoFilesGiveNothingAtOnce) {
+  std::string dirTemplate = (std::filesystem::temp_directory_path() / "orvo_gdi_XXXXXX").string();
+  ASSERT_NE(mkdtemp(dirTemplate.data()), nullptr);
+  const std::filesystem::path dir = dirTemplate;
+  const std::string fifo = (dir / "picture.bmp").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int before = StandinLiveGdiObjects(STANDIN_GDI_ALL);
+  for (const std::string &path : {fifo, dir.string()}) {
+    std::promise<HBITMAP> loaded;
+    std::future<HBITMAP> result = loaded.get_future();
+    std::thread loader([&] { loaded.set_value(bmpfiles::LoadBmpFile(path)); });
+    const bool returned = result.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    EXPECT_TRUE(returned) << path << " blocks LoadImageA";
+    if (!returned) {
+      const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (writer >= 0) close(writer);
+    }
+    loader.join();
+    HBITMAP hbm = result.get();
+    EXPECT_EQ(hbm, nullptr) << path;
+    if (hbm) DeleteObject(hbm);
+    EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_ALL), before) << path;
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+TEST(StandinBehaviour, TextCallsRefuseMissingText) {
+  Canvas canvas(8, 8);
+  SIZE size{};
+  EXPECT_FALSE(GetTextExtentPoint32A(canvas.Dc(), nullptr, 3, &size));
+  EXPECT_FALSE(GetTextExtentPoint32A(canvas.Dc(), "abc", -1, &size));
+  EXPECT_FALSE(GetTextExtentPoint32A(canvas.Dc(), "abc", 3, nullptr));
+  EXPECT_FALSE(GetTextExtentPoint32A(nullptr, "abc", 3, &size));
+  EXPECT_FALSE(TextOutA(canvas.Dc(), 0, 0, nullptr, 3));
+  EXPECT_FALSE(TextOutA(canvas.Dc(), 0, 0, "abc", -1));
+  EXPECT_FALSE(TextOutA(nullptr, 0, 0, "abc", 3));
+  EXPECT_TRUE(TextOutA(canvas.Dc(), 0, 0, "", 0));
+}
+
+TEST(StandinBehaviour, SetPixelOutsideSurfaceOrClipFails) {
+  Canvas canvas(4, 4);
+  canvas.Clear(RGB(255, 255, 255));
+  for (POINT pt : {POINT{-1, 0}, POINT{0, -1}, POINT{4, 0}, POINT{0, 4}}) {
+    EXPECT_EQ(SetPixel(canvas.Dc(), pt.x, pt.y, RGB(1, 2, 3)), CLR_INVALID);
+  }
+  HRGN hrgn = CreateRectRgn(0, 0, 2, 2);
+  SelectClipRgn(canvas.Dc(), hrgn);
+  EXPECT_EQ(SetPixel(canvas.Dc(), 3, 3, RGB(1, 2, 3)), CLR_INVALID);
+  EXPECT_EQ(GetPixel(canvas.Dc(), 3, 3), CLR_INVALID);
+  EXPECT_EQ(SetPixel(canvas.Dc(), 1, 1, RGB(1, 2, 3)), RGB(1, 2, 3));
+  EXPECT_EQ(canvas.CountOther(canvas.All(), RGB(255, 255, 255)), 1);
+  SelectClipRgn(canvas.Dc(), nullptr);
+  DeleteObject(hrgn);
+}
+
+TEST(StandinBehaviour, SelectedFontGoesWhenDeselected) {
+  HDC first = CreateCompatibleDC(nullptr);
+  HDC second = CreateCompatibleDC(nullptr);
+  LOGFONTA lf = MakeFont(-12, "ＭＳ ゴシック");
+  HFONT font = CreateFontIndirectA(&lf);
+  const int before = StandinLiveGdiObjects(STANDIN_GDI_FONT);
+  HGDIOBJ old1 = SelectObject(first, font);
+  HGDIOBJ old2 = SelectObject(second, font);
+  StandinResetGdiCounters();
+  EXPECT_TRUE(DeleteObject(font));
+  // The handle is dead at once, the font itself stays while a context draws with it.
+  HDC third = CreateCompatibleDC(nullptr);
+  EXPECT_EQ(SelectObject(third, font), nullptr);
+  EXPECT_TRUE(TextOutA(first, 0, 0, "8", 1));
+  EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_FONT), before);
+  EXPECT_EQ(SelectObject(first, old1), font);
+  EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_FONT), before);
+  DeleteDC(second);  // letting go of the last selection
+  EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_FONT), before - 1);
+  EXPECT_FALSE(DeleteObject(font));
+  EXPECT_EQ(StandinGetGdiCounters().badDeletes, 1);
+  EXPECT_NE(old2, nullptr);
+  DeleteDC(third);
+  DeleteDC(first);
+}
+
+}  // namespace

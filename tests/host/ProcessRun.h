@@ -1,0 +1,12 @@
+// Starting a program as a separate process, the way a user starts it from a shell.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Runs strProgram with args (UTF-8) in dir, its standard output and error going to the files
+// out and err, and waits for it to end. Returns its exit code, or -1 when it could not be
+// started or did not end by itself.
+int RunProgram(const std::string &strProgram, const std::vector<std::string> &args, const std::filesystem::path &dir,
+               const std::filesystem::path &out, const std::filesystem::path &err);
