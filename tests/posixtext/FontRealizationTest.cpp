@@ -60,7 +60,8 @@ TEST_P(FontSizing, HeightIsEmWhenNegativeAndCellWhenPositive) {
 INSTANTIATE_TEST_SUITE_P(Heights, FontSizing,
                          testing::Values(SizeCase{-19, 19, 0}, SizeCase{-23, 23, 0}, SizeCase{-12, 12, 0},
                                          SizeCase{21, 20, 21}, SizeCase{12, 11, 12}, SizeCase{40, 37, 40},
-                                         SizeCase{0, 15, 16}),
+                                         SizeCase{0, 15, 16}, SizeCase{-544000000, 1024, 0},
+                                         SizeCase{721000000, 952, 1024}),
                          [](const testing::TestParamInfo<SizeCase> &param) {
                            const LONG h = param.param.lfHeight;
                            return (h < 0 ? "Em" : "Cell") + std::to_string(h < 0 ? -h : h);

@@ -85,6 +85,37 @@ TEST(TextMeasure, BrokenBytesMeasureAsOneReplacementEach) {
   EXPECT_EQ(MeasureText(face, nullptr, 5).cx, 0);
 }
 
+// Measuring loads outlines only: it renders no glyph, and its advances are the ones drawing
+// moves the pen by, for every style and up to the largest size.
+TEST(TextMeasure, MeasuringRendersNothingAndAgreesWithDrawing) {
+  const struct {
+    LONG height;
+    LONG weight;
+    BYTE italic;
+    LONG width;
+  } cases[] = {{-19, FW_NORMAL, 0, 0},     {-13, FW_BOLD, 0, 0},          {21, FW_NORMAL, 1, 0},
+               {-37, FW_BOLD, 1, 0},       {-19, FW_NORMAL, 0, 17},       {-300, FW_BOLD, 0, 0},
+               {-544000000, FW_NORMAL, 0, 0}, {721000000, FW_BOLD, 1, 0}};
+  BYTE salt = 0;
+  for (const char *name : {kMsGothic, kMsPGothic}) {
+    for (const auto &c : cases) {
+      for (const std::string glyph : {"8", "W", "i", "日", "ｱ"}) {
+        LOGFONTA lf = MakeFont(name, c.height, c.weight);
+        lf.lfItalic = c.italic;
+        lf.lfWidth = c.width;
+        lf.lfQuality = ++salt;  // a face of its own, so that nothing drew this glyph before
+        const Face *face = RealizeFont(lf);
+        const long before = GetEngineCounters().glyphRenders;
+        const int advance = Width(face, glyph.c_str());
+        EXPECT_EQ(GetEngineCounters().glyphRenders, before) << glyph << " " << c.height;
+        const auto masks = Draw(face, 0, 0, (glyph + glyph).c_str());
+        ASSERT_EQ(masks.size(), 2u) << glyph << " " << c.height;
+        EXPECT_EQ(masks[1].left - masks[0].left, advance) << glyph << " " << c.height;
+      }
+    }
+  }
+}
+
 TEST(TextRender, GlyphsSitWhereTheAdvancesPutThem) {
   const Face *face = RealizeFont(MakeFont(kMsGothic, -19, FW_BOLD));
   const FontMetrics m = GetFontMetrics(face);
@@ -174,6 +205,23 @@ TEST(TextRender, EachGlyphIsRenderedOnce) {
   Draw(face, 50, 50, "3200");
   EXPECT_EQ(Width(face, "2003"), 4 * Width(face, "0"));
   EXPECT_EQ(GetEngineCounters().glyphRenders, before + 3);
+}
+
+// Glyphs too large to keep are rendered afresh at each drawing, and drawing them leaves the
+// small glyphs that every paint reuses in the cache.
+TEST(TextRender, HugeGlyphsAreNotKeptAndFlushNothing) {
+  const Face *small = RealizeFont(MakeFont(kMsGothic, -25));  // a size no other test draws
+  Draw(small, 0, 0, "2003");
+  const Face *huge = RealizeFont(MakeFont(kMsGothic, -544000000));
+  const std::vector<std::string> glyphs = Characters("日月火水木金土平成年");
+  const long before = GetEngineCounters().glyphRenders;
+  for (int round = 0; round < 2; ++round) {
+    const auto masks = Draw(huge, 0, 0, "日月火水木金土平成年");
+    ASSERT_EQ(masks.size(), glyphs.size());
+  }
+  EXPECT_EQ(GetEngineCounters().glyphRenders, before + 2 * static_cast<long>(glyphs.size()));
+  Draw(small, 50, 50, "3200");
+  EXPECT_EQ(GetEngineCounters().glyphRenders, before + 2 * static_cast<long>(glyphs.size()));
 }
 
 Box OutlineBox(const std::vector<Contour> &contours) {

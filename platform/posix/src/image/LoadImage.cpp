@@ -20,7 +20,7 @@ constexpr off_t kMaxFileBytes = off_t{1} << 28;
 // Only a regular file is read. Opening without blocking keeps a FIFO or a device named as a
 // bitmap from stalling the caller until some writer turns up.
 bool ReadWholeFile(const char *path, std::vector<uint8_t> &bytes) {
-  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st {};
   bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxFileBytes;

@@ -11,7 +11,9 @@ namespace standin::text {
 namespace {
 
 constexpr int64_t kDefaultCellHeight = 16;  // lfHeight 0
-constexpr int64_t kMaxPixels = 2048;         // larger requests are clamped, bitmaps stay bounded
+// Larger requests are clamped. No screen font needs more: an em of 1024 pixels is taller than
+// most screens, and one glyph's coverage stays near a megabyte.
+constexpr int64_t kMaxPixels = 1024;
 
 // Vertical design of a face in font units.
 struct Design {

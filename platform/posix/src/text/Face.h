@@ -15,8 +15,9 @@
 namespace standin::text {
 
 struct Glyph {
-  int advance;  // whole pixels, synthetic bold included
-  int left;     // coverage's top-left pixel relative to the pen on the baseline (y down)
+  int advance;    // whole pixels, synthetic bold included
+  bool rendered;  // coverage is the rendered glyph's; false while the glyph is only measured
+  int left;       // coverage's top-left pixel relative to the pen on the baseline (y down)
   int top;
   int width;
   int height;

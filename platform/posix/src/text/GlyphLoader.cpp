@@ -8,16 +8,39 @@
 namespace standin::text {
 namespace {
 
-constexpr FT_Fixed kItalicShear = 0x0366A;       // about 12 degrees, as synthetic italics lean
-constexpr size_t kMaxCoverageBytes = 16u << 20;  // a glyph larger than this draws nothing
+constexpr FT_Fixed kItalicShear = 0x0366A;  // about 12 degrees, as synthetic italics lean
+// A glyph larger than this draws nothing: four times the square of the largest em a face is set
+// to, room for bold, italic and the freak outlines that reach far beyond their em.
+constexpr int64_t kMaxCoverageBytes = 4 << 20;
+
+// The hinted outline at the face's size, without styles, in the face's slot.
+bool LoadOutline(const Face &face, FT_UInt index) {
+  if (!face.ftFace || FT_Activate_Size(face.ftSize) != 0) return false;
+  if (FT_Load_Glyph(face.ftFace, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return false;
+  return face.ftFace->glyph->format == FT_GLYPH_FORMAT_OUTLINE;
+}
+
+// The loaded glyph's advance rounded to whole pixels. Bold widens it; the shear of italics and
+// the widening of the outline leave the slot's advance as hinting made it.
+int LoadedAdvance(const Face &face) {
+  return static_cast<int>((face.ftFace->glyph->advance.x + 32) >> 6) + face.emboldenPixels;
+}
+
+// Pixels of coverage an outline renders to, from its control box: known before any memory is
+// spent on the bitmap.
+int64_t CoverageEstimate(const FT_Outline &outline) {
+  FT_BBox box;
+  FT_Outline_Get_CBox(&outline, &box);
+  const int64_t width = ((int64_t{box.xMax} + 63) >> 6) - (int64_t{box.xMin} >> 6);
+  const int64_t height = ((int64_t{box.yMax} + 63) >> 6) - (int64_t{box.yMin} >> 6);
+  return width * height;
+}
 
 }  // namespace
 
 bool LoadStyledGlyph(const Face &face, FT_UInt index) {
-  if (!face.ftFace || FT_Activate_Size(face.ftSize) != 0) return false;
-  if (FT_Load_Glyph(face.ftFace, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return false;
+  if (!LoadOutline(face, index)) return false;
   FT_GlyphSlot slot = face.ftFace->glyph;
-  if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return false;
   if (face.emboldenPixels > 0) {
     // Widened horizontally only, like an overstrike: FreeType keeps the left edges in place
     // and moves the right ones into the extra advance.
@@ -30,17 +53,21 @@ bool LoadStyledGlyph(const Face &face, FT_UInt index) {
   return true;
 }
 
+int MeasureGlyph(const Face &face, FT_UInt index) { return LoadOutline(face, index) ? LoadedAdvance(face) : 0; }
+
 Glyph RenderGlyph(const Face &face, FT_UInt index) {
   Glyph glyph{};
+  glyph.rendered = true;
   if (!LoadStyledGlyph(face, index)) return glyph;
   FT_GlyphSlot slot = face.ftFace->glyph;
-  glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6) + face.emboldenPixels;
+  glyph.advance = LoadedAdvance(face);
+  if (CoverageEstimate(slot->outline) > kMaxCoverageBytes) return glyph;
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
   const FT_Bitmap &bitmap = slot->bitmap;
   if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0) return glyph;
   const size_t width = bitmap.width;
   const size_t rows = bitmap.rows;
-  if (width * rows > kMaxCoverageBytes) return glyph;
+  if (width * rows > static_cast<size_t>(kMaxCoverageBytes)) return glyph;
   glyph.left = slot->bitmap_left;
   glyph.top = -slot->bitmap_top;
   glyph.width = static_cast<int>(width);

@@ -23,6 +23,9 @@ namespace {
 
 constexpr size_t kGlyphCacheBudget = 16u << 20;  // bytes of coverage kept over all faces
 constexpr int64_t kBarSegmentWidth = 1024;       // underlines go out in pieces this wide
+// A glyph with more coverage than this (a 512-pixel square) is drawn without being kept, so that
+// one huge font cannot flush the small glyphs every paint reuses.
+constexpr size_t kMaxKeptCoverage = kGlyphCacheBudget / 64;
 
 static_assert(sizeof(LOGFONTA) == 60, "faces are keyed by the 60 bytes of a LOGFONTA");
 
@@ -32,6 +35,7 @@ struct Engine {
   std::map<std::pair<std::string, int>, FT_Face> files;  // null: the file did not open
   std::unordered_map<std::string, std::unique_ptr<Face>> faces;
   size_t glyphBytes = 0;
+  Glyph unkept;  // the last glyph drawn that was too large to keep, until the next one
   EngineCounters counters{};
 };
 
@@ -61,19 +65,53 @@ FT_Face OpenFontFile(Engine &engine, const FontChoice &choice) {
 
 Face &Mutable(const Face *face) { return const_cast<Face &>(*face); }
 
-const Glyph &GlyphFor(Engine &engine, Face &face, char32_t codePoint) {
-  FT_UInt index = face.ftFace ? FT_Get_Char_Index(face.ftFace, codePoint) : 0;
-  auto it = face.glyphs.find(index);
-  if (it != face.glyphs.end()) return it->second;
-  Glyph glyph = RenderGlyph(face, index);
-  ++engine.counters.glyphRenders;
-  const size_t bytes = sizeof(Glyph) + glyph.coverage.size();
-  if (engine.glyphBytes + bytes > kGlyphCacheBudget) {
+size_t CacheBytes(const Glyph &glyph) { return sizeof(Glyph) + glyph.coverage.size(); }
+
+// Puts the glyph in the face's cache, in place of what it had for the index. Over the budget
+// the caches of all faces start again.
+const Glyph &Keep(Engine &engine, Face &face, FT_UInt index, Glyph glyph) {
+  auto old = face.glyphs.find(index);
+  if (old != face.glyphs.end()) {
+    engine.glyphBytes -= CacheBytes(old->second);
+    face.glyphs.erase(old);
+  }
+  if (engine.glyphBytes + CacheBytes(glyph) > kGlyphCacheBudget) {
     for (auto &entry : engine.faces) entry.second->glyphs.clear();
     engine.glyphBytes = 0;
   }
-  engine.glyphBytes += bytes;
+  engine.glyphBytes += CacheBytes(glyph);
   return face.glyphs.emplace(index, std::move(glyph)).first->second;
+}
+
+FT_UInt GlyphIndex(const Face &face, char32_t codePoint) {
+  return face.ftFace ? FT_Get_Char_Index(face.ftFace, codePoint) : 0;
+}
+
+// The glyph's advance; measured without rendering unless the glyph was drawn already.
+int AdvanceFor(Engine &engine, Face &face, char32_t codePoint) {
+  const FT_UInt index = GlyphIndex(face, codePoint);
+  auto it = face.glyphs.find(index);
+  if (it != face.glyphs.end()) return it->second.advance;
+  Glyph measured{};
+  measured.advance = MeasureGlyph(face, index);
+  return Keep(engine, face, index, std::move(measured)).advance;
+}
+
+// The rendered glyph, valid until the next call.
+const Glyph &RenderedGlyphFor(Engine &engine, Face &face, char32_t codePoint) {
+  const FT_UInt index = GlyphIndex(face, codePoint);
+  auto it = face.glyphs.find(index);
+  if (it != face.glyphs.end() && it->second.rendered) return it->second;
+  Glyph glyph = RenderGlyph(face, index);
+  ++engine.counters.glyphRenders;
+  if (glyph.coverage.size() <= kMaxKeptCoverage) return Keep(engine, face, index, std::move(glyph));
+  if (it == face.glyphs.end()) {
+    Glyph measured{};
+    measured.advance = glyph.advance;
+    Keep(engine, face, index, std::move(measured));
+  }
+  engine.unkept = std::move(glyph);
+  return engine.unkept;
 }
 
 std::vector<char32_t> Decode(const char *text, int length) {
@@ -121,7 +159,7 @@ SIZE MeasureText(const Face *face, const char *text, int length) {
   Engine &engine = TheEngine();
   std::lock_guard lock(engine.mutex);
   int64_t cx = 0;
-  for (char32_t codePoint : Decode(text, length)) cx += GlyphFor(engine, Mutable(face), codePoint).advance;
+  for (char32_t codePoint : Decode(text, length)) cx += AdvanceFor(engine, Mutable(face), codePoint);
   return SIZE{static_cast<LONG>(std::min<int64_t>(cx, INT32_MAX)), face->metrics.height};
 }
 
@@ -133,7 +171,7 @@ void RenderText(const Face *face, int x, int y, const char *text, int length,
   const int64_t baseline = static_cast<int64_t>(y) + face->metrics.ascent;
   int64_t pen = x;
   for (char32_t codePoint : Decode(text, length)) {
-    const Glyph &glyph = GlyphFor(engine, Mutable(face), codePoint);
+    const Glyph &glyph = RenderedGlyphFor(engine, Mutable(face), codePoint);
     const int64_t left = pen + glyph.left;
     const int64_t top = baseline + glyph.top;
     if (!glyph.coverage.empty() && FitsInt(left) && FitsInt(left + glyph.width) && FitsInt(top) &&
@@ -164,9 +202,8 @@ void AppendTextOutline(const Face *face, int x, int y, const char *text, int len
   const int64_t baseline = static_cast<int64_t>(y) + face->metrics.ascent;
   int64_t pen = x;
   for (char32_t codePoint : Decode(text, length)) {
-    const int advance = GlyphFor(engine, Mutable(face), codePoint).advance;
-    FT_UInt index = face->ftFace ? FT_Get_Char_Index(face->ftFace, codePoint) : 0;
-    if (LoadStyledGlyph(*face, index)) {
+    const int advance = AdvanceFor(engine, Mutable(face), codePoint);
+    if (LoadStyledGlyph(*face, GlyphIndex(*face, codePoint))) {
       FT_Outline &outline = face->ftFace->glyph->outline;
       // One orientation for all contours, so that non-zero winding unites overlapping glyphs.
       if (FT_Outline_Get_Orientation(&outline) == FT_ORIENTATION_POSTSCRIPT) FT_Outline_Reverse(&outline);
