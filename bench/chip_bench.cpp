@@ -4,6 +4,7 @@
 
 #include "ChipSurface.h"
 #include "ChipWindow.h"
+#include "TypicalChipFont.h"
 #include "plugin/CalendarChip.h"
 #include "plugin/SaveBlock.h"
 
@@ -11,7 +12,6 @@
 #include <standin/standin.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -48,10 +48,7 @@ class BenchChip {
     m_info.pszText = m_szText;
     m_info.crText = RGB(0, 0, 0);
     m_info.crBack = RGB(255, 255, 255);
-    m_info.lfFont.lfHeight = -16;
-    m_info.lfFont.lfWeight = FW_NORMAL;
-    m_info.lfFont.lfCharSet = SHIFTJIS_CHARSET;
-    std::strcpy(m_info.lfFont.lfFaceName, "ＭＳ ゴシック");
+    m_info.lfFont = MakeTypicalChipFont();
     m_info.pSaveData = m_abEmptyBlock;
     m_chip.SetDefaults();
     m_chip.Update(m_window.Handle(), &m_info);

@@ -7,11 +7,11 @@
 #include "ChipWindow.h"
 #include "PluginLocation.h"
 #include "PluginModule.h"
+#include "TypicalChipFont.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,10 +67,7 @@ int main(int argc, char **argv) {
   HostChipInfo info{};
   info.pszText = "2003/06";
   info.crBack = RGB(255, 255, 255);
-  info.lfFont.lfHeight = -16;
-  info.lfFont.lfWeight = FW_NORMAL;
-  info.lfFont.lfCharSet = SHIFTJIS_CHARSET;
-  std::strcpy(info.lfFont.lfFaceName, "ＭＳ ゴシック");
+  info.lfFont = MakeTypicalChipFont();
   info.pSaveData = abEmptyBlock;
 
   ChipWindow window;

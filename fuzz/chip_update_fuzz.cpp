@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "DibTarget.h"
 #include "plugin/CalendarChip.h"
 #include "plugin/HostRecords.h"
 
@@ -47,21 +48,10 @@ void CopyBitmaps() {
 
 // A 32-bit DIB section the chip paints into, as a host's off-screen surface.
 HDC CreateTarget() {
-  BITMAPINFO bmi = {};
-  bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-  bmi.bmiHeader.biWidth = kChipWidth;
-  bmi.bmiHeader.biHeight = -kChipHeight;
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  bmi.bmiHeader.biCompression = BI_RGB;
-  HDC hdcScreen = GetDC(NULL);
-  HDC hdc = CreateCompatibleDC(hdcScreen);
-  void *pvBits = NULL;
-  HBITMAP hbm = CreateDIBSection(hdcScreen, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
-  ReleaseDC(NULL, hdcScreen);
-  if (hdc == NULL || hbm == NULL) abort();
-  SelectObject(hdc, hbm);
-  return hdc;
+  const DibTarget target = CreateDibTarget(kChipWidth, kChipHeight);
+  if (target.m_hDC == NULL || target.m_hBitmap == NULL) abort();
+  SelectObject(target.m_hDC, target.m_hBitmap);
+  return target.m_hDC;
 }
 
 LOGFONT MakeHostFont() {

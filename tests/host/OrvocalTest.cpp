@@ -5,12 +5,12 @@
 #include "PluginModule.h"
 #include "PngDecoding.h"
 #include "ProcessRun.h"
+#include "TypicalChipFont.h"
 
 #include <FixedToday.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -59,10 +59,7 @@ SIZE PluginDefaultSize(int nYear, int nMonth, int nDay) {
   HostChipInfo info{};
   info.pszText = "0";
   info.crBack = RGB(255, 255, 255);
-  info.lfFont.lfHeight = -16;
-  info.lfFont.lfWeight = FW_NORMAL;
-  info.lfFont.lfCharSet = SHIFTJIS_CHARSET;
-  std::strcpy(info.lfFont.lfFaceName, "ＭＳ ゴシック");
+  info.lfFont = MakeTypicalChipFont();
   info.pSaveData = abEmptyBlock;
   ChipInstance chip(plugin.Exports());
   EXPECT_TRUE(chip.Initialize(window.Handle(), info, strError)) << strError;

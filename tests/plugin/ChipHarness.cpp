@@ -1,5 +1,7 @@
 #include "ChipHarness.h"
 
+#include "DibTarget.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -82,39 +84,28 @@ CPixels PaintInto(int nWidth, int nHeight, const std::function<void(HDC)> &paint
   CPixels pixels;
   pixels.m_nWidth = nWidth;
   pixels.m_nHeight = nHeight;
-  BITMAPINFO bmi = {};
-  bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-  bmi.bmiHeader.biWidth = nWidth;
-  bmi.bmiHeader.biHeight = -nHeight;
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  bmi.bmiHeader.biCompression = BI_RGB;
-  HDC hdcScreen = GetDC(NULL);
-  HDC hdcTarget = CreateCompatibleDC(hdcScreen);
-  void *pvBits = NULL;
-  HBITMAP hbmTarget = CreateDIBSection(hdcScreen, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
-  ReleaseDC(NULL, hdcScreen);
-  if (hdcTarget != NULL && hbmTarget != NULL && pvBits != NULL) {
-    HGDIOBJ hOld = SelectObject(hdcTarget, hbmTarget);
-    BYTE *pbFill = static_cast<BYTE *>(pvBits);
+  const DibTarget target = CreateDibTarget(nWidth, nHeight);
+  if (target.m_hDC != NULL && target.m_hBitmap != NULL && target.m_pvBits != NULL) {
+    HGDIOBJ hOld = SelectObject(target.m_hDC, target.m_hBitmap);
+    BYTE *pbFill = static_cast<BYTE *>(target.m_pvBits);
     for (size_t i = 0; i < static_cast<size_t>(nWidth) * nHeight; ++i) {
       pbFill[4 * i] = GetBValue(kUnpainted);
       pbFill[4 * i + 1] = GetGValue(kUnpainted);
       pbFill[4 * i + 2] = GetRValue(kUnpainted);
       pbFill[4 * i + 3] = 0;
     }
-    paint(hdcTarget);
+    paint(target.m_hDC);
     GdiFlush();
-    const BYTE *pb = static_cast<const BYTE *>(pvBits);
+    const BYTE *pb = static_cast<const BYTE *>(target.m_pvBits);
     pixels.m_acr.resize(static_cast<size_t>(nWidth) * nHeight);
     for (size_t i = 0; i < pixels.m_acr.size(); ++i)
       pixels.m_acr[i] = RGB(pb[4 * i + 2], pb[4 * i + 1], pb[4 * i]);
-    SelectObject(hdcTarget, hOld);
+    SelectObject(target.m_hDC, hOld);
   }
-  if (hbmTarget != NULL)
-    DeleteObject(hbmTarget);
-  if (hdcTarget != NULL)
-    DeleteDC(hdcTarget);
+  if (target.m_hBitmap != NULL)
+    DeleteObject(target.m_hBitmap);
+  if (target.m_hDC != NULL)
+    DeleteDC(target.m_hDC);
   return pixels;
 }
 

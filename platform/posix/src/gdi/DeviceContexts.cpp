@@ -1,6 +1,9 @@
 // Device contexts: creation, selection of objects, attributes and capabilities.
 #include "gdi/DeviceContexts.h"
 
+#include <type_traits>
+#include <utility>
+
 namespace standin::gdi {
 
 namespace {
@@ -56,6 +59,16 @@ HGDIOBJ SelectBitmap(DeviceContext &dc, Bitmap *bitmap) {
   return previous;
 }
 
+// Every attribute setter: the previous value, or failure for a bad context or value.
+template <class T>
+T SetAttribute(HDC hdc, T DeviceContext::*attribute, std::type_identity_t<T> value, bool valid,
+               std::type_identity_t<T> failure) {
+  GdiLock lock;
+  DeviceContext *dc = Lookup<DeviceContext>(hdc);
+  if (!dc || !valid) return failure;
+  return std::exchange(dc->*attribute, value);
+}
+
 }  // namespace
 
 extern "C" {
@@ -96,58 +109,28 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
 }
 
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
-  GdiLock lock;
-  DeviceContext *dc = Lookup<DeviceContext>(hdc);
-  if (!dc) return CLR_INVALID;
-  COLORREF previous = dc->textColor;
-  dc->textColor = color & 0xFFFFFF;
-  return previous;
+  return SetAttribute(hdc, &DeviceContext::textColor, color & 0xFFFFFF, true, CLR_INVALID);
 }
 
 COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
-  GdiLock lock;
-  DeviceContext *dc = Lookup<DeviceContext>(hdc);
-  if (!dc) return CLR_INVALID;
-  COLORREF previous = dc->bkColor;
-  dc->bkColor = color & 0xFFFFFF;
-  return previous;
+  return SetAttribute(hdc, &DeviceContext::bkColor, color & 0xFFFFFF, true, CLR_INVALID);
 }
 
 int WINAPI SetBkMode(HDC hdc, int mode) {
-  GdiLock lock;
-  DeviceContext *dc = Lookup<DeviceContext>(hdc);
-  if (!dc || (mode != OPAQUE && mode != TRANSPARENT)) return 0;
-  int previous = dc->bkMode;
-  dc->bkMode = mode;
-  return previous;
+  return SetAttribute(hdc, &DeviceContext::bkMode, mode, mode == OPAQUE || mode == TRANSPARENT, 0);
 }
 
 UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
-  GdiLock lock;
-  DeviceContext *dc = Lookup<DeviceContext>(hdc);
-  if (!dc) return GDI_ERROR;
-  UINT previous = dc->textAlign;
-  dc->textAlign = align;
-  return previous;
+  return SetAttribute(hdc, &DeviceContext::textAlign, align, true, GDI_ERROR);
 }
 
 int WINAPI SetPolyFillMode(HDC hdc, int mode) {
-  GdiLock lock;
-  DeviceContext *dc = Lookup<DeviceContext>(hdc);
-  if (!dc || (mode != ALTERNATE && mode != WINDING)) return 0;
-  int previous = dc->polyFillMode;
-  dc->polyFillMode = mode;
-  return previous;
+  return SetAttribute(hdc, &DeviceContext::polyFillMode, mode, mode == ALTERNATE || mode == WINDING, 0);
 }
 
 // HALFTONE is taken as COLORONCOLOR: shrinking keeps one pixel of each group, averaging none.
 int WINAPI SetStretchBltMode(HDC hdc, int mode) {
-  GdiLock lock;
-  DeviceContext *dc = Lookup<DeviceContext>(hdc);
-  if (!dc || mode < BLACKONWHITE || mode > HALFTONE) return 0;
-  int previous = dc->stretchMode;
-  dc->stretchMode = mode;
-  return previous;
+  return SetAttribute(hdc, &DeviceContext::stretchMode, mode, mode >= BLACKONWHITE && mode <= HALFTONE, 0);
 }
 
 int WINAPI GetStretchBltMode(HDC hdc) {

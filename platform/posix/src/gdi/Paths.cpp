@@ -5,13 +5,34 @@
 
 namespace standin::gdi {
 
+namespace {
+
+int SurfaceWidth(const DeviceContext &dc) { return dc.surface ? dc.surface->Width() : 0; }
+int SurfaceHeight(const DeviceContext &dc) { return dc.surface ? dc.surface->Height() : 0; }
+
+// Drops the points gathered so far.
+void RestartPath(DeviceContext &dc, PathState state) {
+  dc.path.clear();
+  dc.pathState = state;
+}
+
+// BeginPath and AbortPath alike: whatever path there was is gone.
+BOOL RestartPathOf(HDC hdc, PathState state) {
+  GdiLock lock;
+  DeviceContext *dc = Lookup<DeviceContext>(hdc);
+  if (!dc) return FALSE;
+  RestartPath(*dc, state);
+  return TRUE;
+}
+
+}  // namespace
+
 int SetClipRegion(DeviceContext &dc, const Region *region) {
   if (!region) {
     dc.clip.Reset();
     return SIMPLEREGION;
   }
-  const int width = dc.surface ? dc.surface->Width() : 0, height = dc.surface ? dc.surface->Height() : 0;
-  dc.clip = ClipMask::FromRect(width, height, region->rc);
+  dc.clip = ClipMask::FromRect(SurfaceWidth(dc), SurfaceHeight(dc), region->rc);
   return IsEmpty(region->rc) ? NULLREGION : SIMPLEREGION;
 }
 
@@ -21,14 +42,7 @@ using namespace standin::gdi;
 
 extern "C" {
 
-BOOL WINAPI BeginPath(HDC hdc) {
-  GdiLock lock;
-  DeviceContext *dc = Lookup<DeviceContext>(hdc);
-  if (!dc) return FALSE;
-  dc->path.clear();
-  dc->pathState = PathState::Open;
-  return TRUE;
-}
+BOOL WINAPI BeginPath(HDC hdc) { return RestartPathOf(hdc, PathState::Open); }
 
 BOOL WINAPI EndPath(HDC hdc) {
   GdiLock lock;
@@ -38,24 +52,16 @@ BOOL WINAPI EndPath(HDC hdc) {
   return TRUE;
 }
 
-BOOL WINAPI AbortPath(HDC hdc) {
-  GdiLock lock;
-  DeviceContext *dc = Lookup<DeviceContext>(hdc);
-  if (!dc) return FALSE;
-  dc->path.clear();
-  dc->pathState = PathState::None;
-  return TRUE;
-}
+BOOL WINAPI AbortPath(HDC hdc) { return RestartPathOf(hdc, PathState::None); }
 
 BOOL WINAPI SelectClipPath(HDC hdc, int mode) {
   GdiLock lock;
   DeviceContext *dc = Lookup<DeviceContext>(hdc);
   if (!dc || dc->pathState != PathState::Closed || mode < RGN_AND || mode > RGN_COPY) return FALSE;
-  const int width = dc->surface ? dc->surface->Width() : 0, height = dc->surface ? dc->surface->Height() : 0;
+  const int width = SurfaceWidth(*dc), height = SurfaceHeight(*dc);
   ClipMask shape = ClipMask::FromShape(width, height, FillContours(dc->path, width, height, dc->polyFillMode));
   dc->clip.Combine(shape, mode);
-  dc->path.clear();
-  dc->pathState = PathState::None;
+  RestartPath(*dc, PathState::None);
   return TRUE;
 }
 
