@@ -32,10 +32,8 @@ void ExchangeRules(CArchive &ar, CWordArray &arrRules) {
   if (ar.IsLoading()) {
     // The count is untrusted: it must fit in what the stream still holds before it sizes
     // anything.
-    if (nCount < 0 || static_cast<ULONG_PTR>(nCount) * sizeof(WORD) > ar.GetBytesLeft())
-      AfxThrowArchiveException(CArchiveException::endOfFile);
+    ar.CheckCount(nCount, sizeof(WORD));
     arrRules.SetSize(nCount);
-    if (arrRules.GetSize() != nCount) AfxThrowArchiveException(CArchiveException::generic);
   }
   for (INT_PTR i = 0; i < nCount; ++i) ExchangeValue(ar, arrRules.ElementAt(i));
 }

@@ -145,6 +145,24 @@ TEST(CArchiveTest, ReadingPastTheEndFails) {
   EXPECT_EQ(CauseOf([&] { ar >> ab[0]; }), CArchiveException::endOfFile);
 }
 
+TEST(CArchiveTest, CountsMustFitInWhatIsLeft) {
+  CReadRecordingFile file(Bytes(7, 0));
+  CArchive ar(&file, CArchive::load);
+  struct {
+    LONG_PTR nCount;
+    UINT nElementSize;
+    int nCause;
+  } const cases[] = {
+      {0, 2, CArchiveException::none},      {3, 2, CArchiveException::none},
+      {4, 2, CArchiveException::endOfFile}, {-1, 2, CArchiveException::endOfFile},
+      {7, 1, CArchiveException::none},      {8, 1, CArchiveException::endOfFile},
+      {LONG_PTR{0x7FFFFFFF}, 2, CArchiveException::endOfFile},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(CauseOf([&] { ar.CheckCount(c.nCount, c.nElementSize); }), c.nCause) << c.nCount;
+  EXPECT_EQ(ar.GetBytesLeft(), 7u);  // checking consumes nothing
+}
+
 TEST(CArchiveTest, CloseGivesBackWhatWasNotConsumed) {
   Bytes bytes(300);
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<BYTE>(i);

@@ -64,6 +64,28 @@ TEST_F(HolidaysTest, DefaultRulesWithTheBridge) {
   }
 }
 
+TEST_F(HolidaysTest, DefaultRulesInOtherYears) {
+  // Other first weekdays, leap years and Sundays on fixed dates. A bridge day never gets a
+  // substitute, even on a Sunday (May 4 2008), and nothing moves on to the next free day.
+  struct {
+    int nYear, nMonth;
+    std::vector<int> vDays;
+  } const aCases[] = {
+      {2006, 1, {1, 2, 9}},   {2007, 2, {11, 12}},  {2004, 2, {11}},        {2004, 3, {21, 22}},
+      {2007, 4, {29, 30}},    {2008, 5, {3, 4, 5}}, {2019, 7, {15}},        {2012, 9, {17, 23, 24}},
+      {2007, 10, {8}},        {2006, 10, {9}},      {2007, 12, {23, 24}},
+  };
+  const CWordArray arrRules = DefaultRules();
+  for (const auto &c : aCases) {
+    SCOPED_TRACE(testing::Message() << c.nYear << "/" << c.nMonth);
+    Apply(c.nYear, c.nMonth, arrRules);
+    EXPECT_EQ(FlaggedDays(c.nMonth), c.vDays);
+  }
+  // February 29 2004 is a Sunday and the month's last day: no substitute slot 30.
+  Apply(2004, 2, Rules({0x021D}));
+  EXPECT_EQ(FlaggedDays(2), (std::vector<int>{29}));
+}
+
 TEST_F(HolidaysTest, WithoutTheBridgeOnlyNamedAndSubstituteDays) {
   m_month.m_bBridgeHolidays = FALSE;
   Apply(2003, 5, DefaultRules());

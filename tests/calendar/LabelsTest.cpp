@@ -26,6 +26,8 @@ TEST_F(LabelsTest, YearStyles) {
       {2003, 5, "へいせい15ねん"},
       {1989, 2, "平成1年"},  {1988, 2, "平成0年"},       {1980, 3, "H-8"},
       {1988, 5, "へいせい0ねん"},                        {1, 0, "1"},
+      // The era never changes, however late the year.
+      {2019, 2, "平成31年"}, {2024, 3, "H36"},
       // Styles a damaged stream may hold.
       {2003, 6, ""},         {2003, -2, ""},             {2003, INT_MIN, ""},
   };

@@ -120,6 +120,27 @@ TEST_F(MonthSpecTest, OnlyRelativeTextsReadTheClock) {
   }
 }
 
+TEST_F(MonthSpecTest, TextsOnOtherDays) {
+  // Year ends, a leap day and the edges of the two-digit years, each with the clock set first.
+  struct {
+    int nTodayYear, nTodayMonth, nTodayDay;
+    SpecCase spec;
+  } const aCases[] = {
+      {2003, 12, 31, {"+1", 2004, 1, 1}},     {2004, 1, 1, {"-1", 2003, 12, -1}},
+      {2010, 11, 30, {"+2", 2011, 1, 2}},     {2000, 1, 15, {"-99", 1991, 10, -99}},
+      {2004, 2, 29, {"0", 2004, 2, 0}},       {2004, 2, 29, {"2004/2", 2004, 2, 0}},
+      {1999, 12, 1, {"99/12", 1999, 12, 0}},  {2029, 6, 10, {"29/6", 2029, 6, 0}},
+      {2030, 1, 1, {"30/1", 1930, 1, -1200}}, {2029, 1, 1, {"2901", 2029, 1, 0}},
+  };
+  for (const auto &c : aCases) {
+    SCOPED_TRACE(testing::Message() << c.nTodayYear << "-" << c.nTodayMonth << "-" << c.nTodayDay);
+    FixedToday today(c.nTodayYear, c.nTodayMonth, c.nTodayDay);
+    CalendarMonth month;
+    EXPECT_EQ(month.m_nTodayDay, c.nTodayDay);
+    ExpectTargets(month, {c.spec});
+  }
+}
+
 TEST_F(MonthSpecTest, NormalizeAndUpdateOffsetAreInverse) {
   const int anOffsets[] = {0, 1, 6, 7, -5, -6, -7, 12, -12, 999, -99, 123456789, INT_MAX, INT_MIN};
   for (const int nOffset : anOffsets) {

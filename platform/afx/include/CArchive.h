@@ -42,6 +42,9 @@ class CArchive {
 
   // Loading: bytes that can still be read (buffered plus what the file holds after them).
   ULONG_PTR GetBytesLeft() const;
+  // Loading: a count read from the data, of elements nElementSize bytes each, must be
+  // non-negative and fit in what is left; otherwise raises endOfFile before anything is sized.
+  void CheckCount(LONG_PTR nCount, UINT nElementSize) const;
 
   UINT Read(void *lpBuf, UINT nMax);  // may read fewer at the end of the data
   void Write(const void *lpBuf, UINT nMax);

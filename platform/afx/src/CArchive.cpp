@@ -75,6 +75,11 @@ ULONG_PTR CArchive::GetBytesLeft() const {
   return nBuffered + (nPosition < nLength ? nLength - nPosition : 0);
 }
 
+void CArchive::CheckCount(LONG_PTR nCount, UINT nElementSize) const {
+  if (nCount < 0 || static_cast<ULONG_PTR>(nCount) > GetBytesLeft() / (nElementSize ? nElementSize : 1))
+    AfxThrowArchiveException(CArchiveException::endOfFile);
+}
+
 UINT CArchive::Read(void *lpBuf, UINT nMax) {
   if (IsStoring()) AfxThrowArchiveException(CArchiveException::writeOnly);
   BYTE *lpDest = static_cast<BYTE *>(lpBuf);
