@@ -39,21 +39,23 @@ double SecondsPerCall(Action action, benchmark::IterationCount nRuns) {
 }
 
 // A chip with factory settings and a typical host font and colours, laid out in a window of
-// its default size scaled by nScale on each side, and a surface of that size to paint into.
+// its default size scaled by nScale on each side (or of sizeFixed where given), and a surface
+// of that size to paint into.
 class BenchChip {
  public:
-  explicit BenchChip(int nScale) {
+  explicit BenchChip(int nScale, LONG nFontHeight = MakeTypicalChipFont().lfHeight, SIZE sizeFixed = {}) {
     std::string strError;
     m_window.Create(100, 100, strError);
     m_info.pszText = m_szText;
     m_info.crText = RGB(0, 0, 0);
     m_info.crBack = RGB(255, 255, 255);
     m_info.lfFont = MakeTypicalChipFont();
+    m_info.lfFont.lfHeight = nFontHeight;
     m_info.pSaveData = m_abEmptyBlock;
     m_chip.SetDefaults();
     m_chip.Update(m_window.Handle(), &m_info);
-    m_nWidth = m_chip.m_sizeDefault.cx * nScale;
-    m_nHeight = m_chip.m_sizeDefault.cy * nScale;
+    m_nWidth = sizeFixed.cx > 0 ? sizeFixed.cx : m_chip.m_sizeDefault.cx * nScale;
+    m_nHeight = sizeFixed.cy > 0 ? sizeFixed.cy : m_chip.m_sizeDefault.cy * nScale;
     m_window.Resize(m_nWidth, m_nHeight, strError);
     m_surface.Create(m_nWidth, m_nHeight, strError);
     m_source.Create(m_nWidth, m_nHeight, strError);
@@ -117,6 +119,14 @@ void BM_Paint(benchmark::State &state) {
   state.SetLabel(chip.Size() + (state.range(0) == 1 ? ", aim x_floor < 8" : ""));
 }
 BENCHMARK(BM_Paint)->ArgName("scale")->Arg(1)->Arg(2);
+
+// A host font far larger than the chip: nearly every glyph falls beyond the surface.
+void BM_PaintHugeFont(benchmark::State &state) {
+  BenchChip chip(1, -1000, SIZE{120, 96});
+  for (auto _ : state) chip.Paint();
+  state.SetLabel(chip.Size() + ", lfHeight -1000");
+}
+BENCHMARK(BM_PaintHugeFont)->Unit(benchmark::kMillisecond);
 
 void BM_PaintFloor(benchmark::State &state) {
   BenchChip chip(static_cast<int>(state.range(0)));

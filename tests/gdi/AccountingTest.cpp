@@ -8,6 +8,7 @@
 
 #include "BmpFiles.h"
 #include "Canvas.h"
+#include "DibTarget.h"
 
 namespace {
 
@@ -18,14 +19,9 @@ struct KindCase {
 };
 
 HGDIOBJ MakeDib() {
-  BITMAPINFO bmi{};
-  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bmi.bmiHeader.biWidth = 3;
-  bmi.bmiHeader.biHeight = -3;
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  void *bits = nullptr;
-  return CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const DibTarget target = CreateDibTarget(3, 3);
+  DeleteDC(target.m_hDC);
+  return target.m_hBitmap;
 }
 
 HGDIOBJ MakeFontObject() {

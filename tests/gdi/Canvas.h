@@ -1,31 +1,26 @@
-// A small 32-bit DIB section selected into a memory context: what the tests draw on and read.
-// Pixels are read from the DIB bits, as a host would, so the checks work on any GDI.
+// A small 32-bit top-down DIB section selected into a memory context: what the tests draw on
+// and read. Pixels are read from the DIB bits, as a host would, so the checks work on any GDI.
 #pragma once
 #include <windows.h>
 
 #include <cstdint>
 #include <cstring>
 
+#include "DibTarget.h"
+
 class Canvas {
  public:
-  Canvas(int width, int height, bool topDown = true) : m_width(width), m_height(height), m_topDown(topDown) {
-    BITMAPINFO bmi{};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = width;
-    bmi.bmiHeader.biHeight = topDown ? -height : height;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    void *bits = nullptr;
-    m_hBitmap = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    m_pBits = static_cast<uint8_t *>(bits);
-    m_hDC = CreateCompatibleDC(nullptr);
-    m_hOldBitmap = SelectObject(m_hDC, m_hBitmap);
+  Canvas(int width, int height) : m_width(width), m_height(height) {
+    const DibTarget target = CreateDibTarget(width, height);
+    m_hDC = target.m_hDC;
+    m_hBitmap = target.m_hBitmap;
+    m_pBits = static_cast<uint8_t *>(target.m_pvBits);
+    if (m_hDC && m_hBitmap) m_hOldBitmap = SelectObject(m_hDC, m_hBitmap);
   }
   ~Canvas() {
-    SelectObject(m_hDC, m_hOldBitmap);
-    DeleteDC(m_hDC);
-    DeleteObject(m_hBitmap);
+    if (m_hOldBitmap) SelectObject(m_hDC, m_hOldBitmap);
+    if (m_hDC) DeleteDC(m_hDC);
+    if (m_hBitmap) DeleteObject(m_hBitmap);
   }
   Canvas(const Canvas &) = delete;
   Canvas &operator=(const Canvas &) = delete;
@@ -39,8 +34,7 @@ class Canvas {
   // The four bytes of pixel (x, y) as they lie in memory: blue, green, red, unused.
   const uint8_t *Bytes(int x, int y) const {
     GdiFlush();
-    const int row = m_topDown ? y : m_height - 1 - y;
-    return m_pBits + (static_cast<size_t>(row) * m_width + x) * 4;
+    return m_pBits + (static_cast<size_t>(y) * m_width + x) * 4;
   }
   COLORREF At(int x, int y) const {
     const uint8_t *p = Bytes(x, y);
@@ -76,7 +70,6 @@ class Canvas {
 
   int m_width;
   int m_height;
-  bool m_topDown;
   HBITMAP m_hBitmap = nullptr;
   uint8_t *m_pBits = nullptr;
   HDC m_hDC = nullptr;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "Canvas.h"
 
 namespace {
@@ -20,16 +23,14 @@ class OpaqueFill : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(OpaqueFill, FillsExactlyTheRectangleInsideTheSurface) {
   const FillCase &c = GetParam();
-  for (bool topDown : {true, false}) {
-    Canvas canvas(12, 10, topDown);
-    ASSERT_TRUE(canvas.IsValid());
-    canvas.Clear(kWhite);
-    SetBkColor(canvas.Dc(), kFill);
-    ASSERT_TRUE(ExtTextOutA(canvas.Dc(), 0, 0, ETO_OPAQUE, &c.rc, "", 0, nullptr));
-    const int area = (c.expected.right - c.expected.left) * (c.expected.bottom - c.expected.top);
-    EXPECT_EQ(canvas.Count(c.expected, kFill), area) << (topDown ? "top-down" : "bottom-up");
-    EXPECT_EQ(canvas.CountOtherOutside(c.expected, kWhite), 0) << (topDown ? "top-down" : "bottom-up");
-  }
+  Canvas canvas(12, 10);
+  ASSERT_TRUE(canvas.IsValid());
+  canvas.Clear(kWhite);
+  SetBkColor(canvas.Dc(), kFill);
+  ASSERT_TRUE(ExtTextOutA(canvas.Dc(), 0, 0, ETO_OPAQUE, &c.rc, "", 0, nullptr));
+  const int area = (c.expected.right - c.expected.left) * (c.expected.bottom - c.expected.top);
+  EXPECT_EQ(canvas.Count(c.expected, kFill), area);
+  EXPECT_EQ(canvas.CountOtherOutside(c.expected, kWhite), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rects, OpaqueFill,
@@ -44,17 +45,44 @@ INSTANTIATE_TEST_SUITE_P(Rects, OpaqueFill,
                          [](const auto &param) { return std::string(param.param.name); });
 
 TEST(Fill, PixelsLieInMemoryAsBlueGreenRedUnused) {
-  for (bool topDown : {true, false}) {
-    Canvas canvas(3, 2, topDown);
-    SetBkColor(canvas.Dc(), RGB(0x11, 0x22, 0x33));
-    RECT rc{1, 1, 2, 2};
-    ExtTextOutA(canvas.Dc(), 0, 0, ETO_OPAQUE, &rc, "", 0, nullptr);
-    const uint8_t *p = canvas.Bytes(1, 1);
-    EXPECT_EQ(p[0], 0x33);
-    EXPECT_EQ(p[1], 0x22);
-    EXPECT_EQ(p[2], 0x11);
-    EXPECT_EQ(p[3], 0x00);
-  }
+  Canvas canvas(3, 2);
+  SetBkColor(canvas.Dc(), RGB(0x11, 0x22, 0x33));
+  RECT rc{1, 1, 2, 2};
+  ExtTextOutA(canvas.Dc(), 0, 0, ETO_OPAQUE, &rc, "", 0, nullptr);
+  const uint8_t *p = canvas.Bytes(1, 1);
+  EXPECT_EQ(p[0], 0x33);
+  EXPECT_EQ(p[1], 0x22);
+  EXPECT_EQ(p[2], 0x11);
+  EXPECT_EQ(p[3], 0x00);
+}
+
+// Bitmap files come bottom-up: drawing into such a section must address its rows from the end.
+TEST(Fill, BottomUpSectionHoldsTheTopRowLast) {
+  BITMAPINFO bmi{};
+  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bmi.bmiHeader.biWidth = 3;
+  bmi.bmiHeader.biHeight = 2;
+  bmi.bmiHeader.biPlanes = 1;
+  bmi.bmiHeader.biBitCount = 32;
+  bmi.bmiHeader.biCompression = BI_RGB;
+  void *pvBits = nullptr;
+  HBITMAP hbm = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pvBits, nullptr, 0);
+  ASSERT_NE(hbm, nullptr);
+  HDC hdc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(hdc, hbm);
+  RECT all{0, 0, 3, 2}, topRight{1, 0, 3, 1};
+  SetBkColor(hdc, kWhite);
+  ExtTextOutA(hdc, 0, 0, ETO_OPAQUE, &all, "", 0, nullptr);
+  SetBkColor(hdc, RGB(0x11, 0x22, 0x33));
+  ExtTextOutA(hdc, 0, 0, ETO_OPAQUE, &topRight, "", 0, nullptr);
+  GdiFlush();
+  const uint32_t expected[6] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0x112233, 0x112233};
+  uint32_t actual[6];
+  std::memcpy(actual, pvBits, sizeof actual);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(actual[i], expected[i]) << "pixel " << i << " in memory";
+  SelectObject(hdc, old);
+  DeleteDC(hdc);
+  DeleteObject(hbm);
 }
 
 TEST(Fill, FillRectUsesTheBrushAndAHollowBrushPaintsNothing) {

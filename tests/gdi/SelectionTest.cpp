@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "Canvas.h"
+#include "DibTarget.h"
 
 namespace {
 
@@ -94,15 +95,10 @@ TEST(Selection, DeletedAndForeignHandlesAreRefused) {
 }
 
 TEST(Selection, GetObjectDescribesBitmapsAndFonts) {
-  BITMAPINFO bmi{};
-  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bmi.bmiHeader.biWidth = 7;
-  bmi.bmiHeader.biHeight = -5;
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  void *bits = nullptr;
-  HBITMAP dib = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  ASSERT_NE(dib, nullptr);
+  const DibTarget target = CreateDibTarget(7, 5);
+  ASSERT_NE(target.m_hBitmap, nullptr);
+  ASSERT_TRUE(DeleteDC(target.m_hDC));
+  HBITMAP dib = target.m_hBitmap;
   BITMAP bm{};
   EXPECT_EQ(GetObjectA(dib, 0, nullptr), static_cast<int>(sizeof(BITMAP)));
   ASSERT_EQ(GetObjectA(dib, sizeof bm, &bm), static_cast<int>(sizeof bm));
@@ -110,7 +106,7 @@ TEST(Selection, GetObjectDescribesBitmapsAndFonts) {
   EXPECT_EQ(bm.bmHeight, 5);
   EXPECT_EQ(bm.bmBitsPixel, 32);
   EXPECT_EQ(bm.bmWidthBytes, 28);
-  EXPECT_EQ(bm.bmBits, bits);
+  EXPECT_EQ(bm.bmBits, target.m_pvBits);
   DeleteObject(dib);
 
   LOGFONTA lf = MakeFont(-19, "ＭＳ Ｐゴシック", FW_BOLD);

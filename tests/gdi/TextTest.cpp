@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <vector>
+
 #include "Canvas.h"
 
 namespace {
@@ -106,13 +108,29 @@ TEST_F(Text, ClippedOptionKeepsTextInsideTheRectangle) {
   EXPECT_EQ(m_canvas.CountOtherOutside(rc, kWhite), 0);
 }
 
-TEST_F(Text, ClipRegionAppliesToText) {
-  HRGN hrgn = CreateRectRgn(0, 0, 12, 48);
-  SelectClipRgn(m_canvas.Dc(), hrgn);
+// Inside the clip the text is exactly as drawn without one, also where the clip cuts a glyph;
+// outside it nothing is drawn.
+TEST_F(Text, ClipRegionCutsTextAndKeepsTheRestAsDrawn) {
   TextOutA(m_canvas.Dc(), 5, 4, "88", 2);
-  EXPECT_EQ(m_canvas.CountOtherOutside(RECT{0, 0, 12, 48}, kWhite), 0);
-  SelectClipRgn(m_canvas.Dc(), nullptr);
-  DeleteObject(hrgn);
+  std::vector<COLORREF> unclipped;
+  for (int y = 0; y < m_canvas.Height(); ++y)
+    for (int x = 0; x < m_canvas.Width(); ++x) unclipped.push_back(m_canvas.At(x, y));
+  const RECT clips[] = {{0, 0, 12, 48}, {14, 0, 64, 48}, {8, 10, 20, 20}, {40, 0, 64, 48}};
+  ASSERT_GT(m_canvas.CountOther(clips[0], kWhite), 0);
+  ASSERT_GT(m_canvas.CountOther(clips[1], kWhite), 0);
+  for (const RECT &rc : clips) {
+    m_canvas.Clear(kWhite);
+    HRGN hrgn = CreateRectRgn(rc.left, rc.top, rc.right, rc.bottom);
+    SelectClipRgn(m_canvas.Dc(), hrgn);
+    TextOutA(m_canvas.Dc(), 5, 4, "88", 2);
+    SelectClipRgn(m_canvas.Dc(), nullptr);
+    DeleteObject(hrgn);
+    int wrong = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+      for (int x = rc.left; x < rc.right; ++x) wrong += m_canvas.At(x, y) != unclipped[y * m_canvas.Width() + x];
+    EXPECT_EQ(wrong, 0) << rc.left << "," << rc.top;
+    EXPECT_EQ(m_canvas.CountOtherOutside(rc, kWhite), 0) << rc.left << "," << rc.top;
+  }
 }
 
 struct AlignCase {

@@ -224,6 +224,53 @@ TEST(TextRender, HugeGlyphsAreNotKeptAndFlushNothing) {
   EXPECT_EQ(GetEngineCounters().glyphRenders, before + 2 * static_cast<long>(glyphs.size()));
 }
 
+// Drawing limited to a visible rectangle hands over exactly the masks that reach into it, as
+// they are without the limit, and renders no glyph that lies wholly outside it.
+TEST(TextRender, VisibleRectanglePassesOverGlyphsOutsideIt) {
+  const char *text = "8あ8f";
+  for (LONG weight : {FW_NORMAL, FW_BOLD}) {
+    LOGFONTA lf = MakeFont(kMsGothic, -40, weight);
+    lf.lfItalic = TRUE;  // leans ink out of the glyph's cell
+    const Face *face = RealizeFont(lf);
+    const auto all = Draw(face, 3, 2, text);
+    ASSERT_EQ(all.size(), 4u);
+    std::vector<RECT> visibles = {{-100, -100, 400, 400}, {0, 0, 0, 0}, {200, 0, 300, 60}};
+    for (const DrawnMask &m : all) {  // each mask's corner pixels: rounding must not lose them
+      visibles.push_back(RECT{m.left, m.top, m.left + 1, m.top + 1});
+      visibles.push_back(RECT{m.left + m.width - 1, m.top + m.height - 1, m.left + m.width, m.top + m.height});
+    }
+    for (const RECT &visible : visibles) {
+      std::vector<DrawnMask> shown;
+      RenderText(face, 3, 2, text, static_cast<int>(std::strlen(text)), [&](const CoverageMask &m) {
+        shown.push_back(DrawnMask{m.left, m.top, m.width, m.height, {m.coverage, m.coverage + m.pitch * m.height}});
+      }, &visible);
+      size_t next = 0;
+      for (const DrawnMask &m : all) {
+        const bool meets = m.left < visible.right && m.left + m.width > visible.left && m.top < visible.bottom &&
+                           m.top + m.height > visible.top;
+        if (next < shown.size() && shown[next].left == m.left && shown[next].top == m.top) {
+          EXPECT_EQ(shown[next].coverage, m.coverage);
+          ++next;
+        } else {
+          EXPECT_FALSE(meets) << "lost the mask at " << m.left << "," << m.top << " seen through " << visible.left
+                              << "," << visible.top;
+        }
+      }
+      EXPECT_EQ(next, shown.size()) << "a mask drawn only with the limit";
+    }
+  }
+  // Far off, nothing is rendered, and a glyph first drawn later is rendered then.
+  const Face *fresh = RealizeFont(MakeFont(kMsGothic, -43));  // a size no other test draws
+  const long before = GetEngineCounters().glyphRenders;
+  const RECT away{1000, 1000, 1100, 1100};
+  int calls = 0;
+  RenderText(fresh, 0, 0, "2003", 4, [&](const CoverageMask &) { ++calls; }, &away);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(GetEngineCounters().glyphRenders, before);
+  EXPECT_EQ(Draw(fresh, 0, 0, "2003").size(), 4u);
+  EXPECT_EQ(GetEngineCounters().glyphRenders, before + 3);
+}
+
 Box OutlineBox(const std::vector<Contour> &contours) {
   Box box;
   for (const Contour &c : contours)

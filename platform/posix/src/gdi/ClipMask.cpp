@@ -37,6 +37,7 @@ ClipMask ClipMask::FromShape(int width, int height, std::vector<uint8_t> inside)
   mask.m_height = std::max(height, 0);
   mask.m_inside = std::move(inside);
   mask.m_inside.resize(static_cast<size_t>(mask.m_width) * mask.m_height, 0);
+  mask.MeasureInside();
   return mask;
 }
 
@@ -53,7 +54,27 @@ void ClipMask::Combine(const ClipMask &shape, int mode) {
       result.m_inside[i] = CombineBits(IsVisible(x, y), shape.m_inside[i] != 0, mode);
     }
   }
+  result.MeasureInside();
   *this = std::move(result);
+}
+
+RECT ClipMask::VisibleBounds(const RECT &area) const {
+  if (IsOutsideVisible()) return area;
+  return RECT{std::max(area.left, m_rcInside.left), std::max(area.top, m_rcInside.top),
+              std::min(area.right, m_rcInside.right), std::min(area.bottom, m_rcInside.bottom)};
+}
+
+void ClipMask::MeasureInside() {
+  RECT rc{m_width, m_height, 0, 0};
+  for (int y = 0; y < m_height; ++y) {
+    const uint8_t *row = m_inside.data() + static_cast<size_t>(y) * m_width;
+    for (int x = 0; x < m_width; ++x) {
+      if (!row[x]) continue;
+      rc.left = std::min<LONG>(rc.left, x), rc.right = std::max<LONG>(rc.right, x + 1);
+      rc.top = std::min<LONG>(rc.top, y), rc.bottom = std::max<LONG>(rc.bottom, y + 1);
+    }
+  }
+  m_rcInside = rc;
 }
 
 }  // namespace standin::gdi

@@ -18,6 +18,9 @@ class ClipMask {
     return m_inside[static_cast<size_t>(y) * m_width + x] != 0;
   }
 
+  // The smallest rectangle holding every visible pixel of area (a rectangle inside the mask's).
+  RECT VisibleBounds(const RECT &area) const;
+
   void Reset() { *this = ClipMask(); }
   // Only the pixels of rc are visible.
   static ClipMask FromRect(int width, int height, const RECT &rc);
@@ -29,12 +32,14 @@ class ClipMask {
 
  private:
   bool IsOutsideVisible() const { return !m_bActive || m_bOutsideVisible; }
+  void MeasureInside();
 
   bool m_bActive = false;
   bool m_bOutsideVisible = true;
   int m_width = 0;
   int m_height = 0;
   std::vector<uint8_t> m_inside;
+  RECT m_rcInside{};  // the smallest rectangle around the inside pixels
 };
 
 }  // namespace standin::gdi

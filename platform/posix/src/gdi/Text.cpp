@@ -62,8 +62,11 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT *lprect,
     FillRect(target, RECT{origin.x, origin.y, origin.x + extent.cx, origin.y + extent.cy}, background);
   }
   const uint32_t ink = PixelFromColor(dc->textColor);
-  standin::text::RenderText(face, origin.x, origin.y, lpString, length,
-                            [&](const standin::text::CoverageMask &mask) { BlendCoverage(target, mask, ink); });
+  // Glyphs beyond the surface and the clip cost a rendering each and show nothing.
+  const RECT visible = target.clip->VisibleBounds(target.bounds);
+  standin::text::RenderText(
+      face, origin.x, origin.y, lpString, length,
+      [&](const standin::text::CoverageMask &mask) { BlendCoverage(target, mask, ink); }, &visible);
   return TRUE;
 }
 

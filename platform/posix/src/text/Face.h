@@ -17,7 +17,9 @@ namespace standin::text {
 struct Glyph {
   int advance;    // whole pixels, synthetic bold included
   bool rendered;  // coverage is the rendered glyph's; false while the glyph is only measured
-  int left;       // coverage's top-left pixel relative to the pen on the baseline (y down)
+  // The box the glyph's ink covers, its top-left pixel relative to the pen on the baseline (y
+  // down); a rendered glyph's coverage fills it. Empty when the glyph draws nothing.
+  int left;
   int top;
   int width;
   int height;

@@ -2,6 +2,7 @@
 
 #include FT_OUTLINE_H
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -26,15 +27,21 @@ int LoadedAdvance(const Face &face) {
   return static_cast<int>((face.ftFace->glyph->advance.x + 32) >> 6) + face.emboldenPixels;
 }
 
-// Pixels of coverage an outline renders to, from its control box: known before any memory is
-// spent on the bitmap.
-int64_t CoverageEstimate(const FT_Outline &outline) {
+struct PixelBox {
+  int64_t left, top, width, height;  // y down from the baseline
+};
+
+// The whole pixels an outline renders to, from its control box: known before any memory is
+// spent on the bitmap, and the box the bitmap gets.
+PixelBox OutlineBox(const FT_Outline &outline) {
   FT_BBox box;
   FT_Outline_Get_CBox(&outline, &box);
-  const int64_t width = ((int64_t{box.xMax} + 63) >> 6) - (int64_t{box.xMin} >> 6);
-  const int64_t height = ((int64_t{box.yMax} + 63) >> 6) - (int64_t{box.yMin} >> 6);
-  return width * height;
+  const int64_t left = int64_t{box.xMin} >> 6, right = (int64_t{box.xMax} + 63) >> 6;
+  const int64_t bottom = int64_t{box.yMin} >> 6, top = (int64_t{box.yMax} + 63) >> 6;
+  return PixelBox{left, -top, right - left, top - bottom};
 }
+
+bool FitsInt(int64_t value) { return value >= INT_MIN && value <= INT_MAX; }
 
 }  // namespace
 
@@ -53,7 +60,20 @@ bool LoadStyledGlyph(const Face &face, FT_UInt index) {
   return true;
 }
 
-int MeasureGlyph(const Face &face, FT_UInt index) { return LoadOutline(face, index) ? LoadedAdvance(face) : 0; }
+Glyph MeasureGlyph(const Face &face, FT_UInt index) {
+  Glyph glyph{};
+  if (!LoadStyledGlyph(face, index)) return glyph;
+  glyph.advance = LoadedAdvance(face);
+  const PixelBox box = OutlineBox(face.ftFace->glyph->outline);
+  if (box.width > 0 && box.height > 0 && FitsInt(box.left) && FitsInt(box.top) && FitsInt(box.width) &&
+      FitsInt(box.height)) {
+    glyph.left = static_cast<int>(box.left);
+    glyph.top = static_cast<int>(box.top);
+    glyph.width = static_cast<int>(box.width);
+    glyph.height = static_cast<int>(box.height);
+  }
+  return glyph;
+}
 
 Glyph RenderGlyph(const Face &face, FT_UInt index) {
   Glyph glyph{};
@@ -61,7 +81,8 @@ Glyph RenderGlyph(const Face &face, FT_UInt index) {
   if (!LoadStyledGlyph(face, index)) return glyph;
   FT_GlyphSlot slot = face.ftFace->glyph;
   glyph.advance = LoadedAdvance(face);
-  if (CoverageEstimate(slot->outline) > kMaxCoverageBytes) return glyph;
+  const PixelBox box = OutlineBox(slot->outline);
+  if (box.width * box.height > kMaxCoverageBytes) return glyph;
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
   const FT_Bitmap &bitmap = slot->bitmap;
   if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0) return glyph;

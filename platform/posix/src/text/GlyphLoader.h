@@ -9,9 +9,9 @@ namespace standin::text {
 // the slot is then unusable until the next load.
 bool LoadStyledGlyph(const Face &face, FT_UInt index);
 
-// Advance in whole pixels of one glyph, from its hinted metrics without rendering it: the same
-// advance RenderGlyph gives. A glyph that cannot be loaded measures 0.
-int MeasureGlyph(const Face &face, FT_UInt index);
+// One glyph measured without rendering it: the same advance and box RenderGlyph gives, no
+// coverage. A glyph that cannot be loaded measures 0 and has an empty box.
+Glyph MeasureGlyph(const Face &face, FT_UInt index);
 
 // Advance and rendered coverage of one glyph. A glyph that cannot be loaded measures 0 and
 // draws nothing; so does one whose coverage would be unreasonably large.

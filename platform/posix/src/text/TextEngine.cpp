@@ -87,14 +87,17 @@ FT_UInt GlyphIndex(const Face &face, char32_t codePoint) {
   return face.ftFace ? FT_Get_Char_Index(face.ftFace, codePoint) : 0;
 }
 
-// The glyph's advance; measured without rendering unless the glyph was drawn already.
-int AdvanceFor(Engine &engine, Face &face, char32_t codePoint) {
+// The glyph's advance and box; measured without rendering unless the glyph was drawn already.
+// Valid until the next call.
+const Glyph &MeasuredGlyphFor(Engine &engine, Face &face, char32_t codePoint) {
   const FT_UInt index = GlyphIndex(face, codePoint);
   auto it = face.glyphs.find(index);
-  if (it != face.glyphs.end()) return it->second.advance;
-  Glyph measured{};
-  measured.advance = MeasureGlyph(face, index);
-  return Keep(engine, face, index, std::move(measured)).advance;
+  if (it != face.glyphs.end()) return it->second;
+  return Keep(engine, face, index, MeasureGlyph(face, index));
+}
+
+int AdvanceFor(Engine &engine, Face &face, char32_t codePoint) {
+  return MeasuredGlyphFor(engine, face, codePoint).advance;
 }
 
 // The rendered glyph, valid until the next call.
@@ -106,8 +109,7 @@ const Glyph &RenderedGlyphFor(Engine &engine, Face &face, char32_t codePoint) {
   ++engine.counters.glyphRenders;
   if (glyph.coverage.size() <= kMaxKeptCoverage) return Keep(engine, face, index, std::move(glyph));
   if (it == face.glyphs.end()) {
-    Glyph measured{};
-    measured.advance = glyph.advance;
+    Glyph measured{glyph.advance, false, glyph.left, glyph.top, glyph.width, glyph.height, {}};
     Keep(engine, face, index, std::move(measured));
   }
   engine.unkept = std::move(glyph);
@@ -121,6 +123,15 @@ std::vector<char32_t> Decode(const char *text, int length) {
 }
 
 bool FitsInt(int64_t value) { return value >= INT_MIN && value <= INT_MAX; }
+
+// Whether the glyph at the pen may draw into visible. Its box is widened by a pixel: rendering
+// may round the box of a measured glyph out by one.
+bool MayShow(const Glyph &glyph, int64_t pen, int64_t baseline, const RECT &visible) {
+  if (glyph.width <= 0 || glyph.height <= 0) return false;
+  const int64_t left = pen + glyph.left - 1, top = baseline + glyph.top - 1;
+  return left < visible.right && left + glyph.width + 2 > visible.left && top < visible.bottom &&
+         top + glyph.height + 2 > visible.top;
+}
 
 // The bars of underline and strike-out that run under text from x over width pixels.
 template <typename Visit>
@@ -164,13 +175,20 @@ SIZE MeasureText(const Face *face, const char *text, int length) {
 }
 
 void RenderText(const Face *face, int x, int y, const char *text, int length,
-                const std::function<void(const CoverageMask &)> &sink) {
+                const std::function<void(const CoverageMask &)> &sink, const RECT *visible) {
   if (!face || !sink) return;
   Engine &engine = TheEngine();
   std::lock_guard lock(engine.mutex);
   const int64_t baseline = static_cast<int64_t>(y) + face->metrics.ascent;
   int64_t pen = x;
   for (char32_t codePoint : Decode(text, length)) {
+    if (visible) {
+      const Glyph &measured = MeasuredGlyphFor(engine, Mutable(face), codePoint);
+      if (!MayShow(measured, pen, baseline, *visible)) {
+        pen += measured.advance;
+        continue;
+      }
+    }
     const Glyph &glyph = RenderedGlyphFor(engine, Mutable(face), codePoint);
     const int64_t left = pen + glyph.left;
     const int64_t top = baseline + glyph.top;

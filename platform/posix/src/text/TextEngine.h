@@ -42,8 +42,10 @@ struct CoverageMask {
 
 // Draws text whose cell's top-left corner is at (x, y) (text alignment TA_TOP|TA_LEFT),
 // handing each glyph's coverage to the sink in drawing order. Rendered glyphs are cached.
+// Given the visible rectangle, glyphs whose ink lies wholly outside it are passed over without
+// being rendered; their advances still move the pen.
 void RenderText(const Face *face, int x, int y, const char *text, int length,
-                const std::function<void(const CoverageMask &)> &sink);
+                const std::function<void(const CoverageMask &)> &sink, const RECT *visible = nullptr);
 
 // Glyph outlines of the same text at the same position, flattened to closed polygons in
 // device coordinates (for paths: BeginPath/TextOutA/EndPath). Coordinates in 1/64 pixel.
