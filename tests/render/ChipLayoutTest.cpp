@@ -1,9 +1,23 @@
 // What a layout prepares on a real chip: rows, labels, date texts and colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ChipHarness.h"
 
 namespace {
+
+SIZE MeasureIn(HWND hWnd, const LOGFONT &lf, const CString &strText) {
+  HDC hDC = GetDC(hWnd);
+  HFONT hFont = CreateFontIndirectA(&lf);
+  HGDIOBJ hOld = SelectObject(hDC, hFont);
+  SIZE size = {};
+  GetTextExtentPoint32A(hDC, strText, strText.GetLength(), &size);
+  SelectObject(hDC, hOld);
+  DeleteObject(hFont);
+  ReleaseDC(hWnd, hDC);
+  return size;
+}
 
 TEST(ChipLayout, SixWeeksReservesSixRowsWhateverTheMonthNeeds) {
   // February 2009: 28 days from a Sunday, four week rows.
@@ -91,9 +105,69 @@ TEST(ChipLayout, DateTextsAndTodayForTheCurrentMonthOnly) {
   EXPECT_EQ(h.m_chip.m_nTodayIndex, -1);
   EXPECT_EQ(h.m_chip.m_nDays, 31);
   EXPECT_EQ(h.m_chip.m_astrDay[30], "31");
-  for (int d = 0; d < h.m_chip.m_nDays; ++d)
-    EXPECT_NE(h.m_chip.m_acrDay[d], kToday) << "July " << d + 1;
+  for (int d = 0; d < h.m_chip.m_nDays; ++d) EXPECT_NE(h.m_chip.m_acrDay[d], kToday) << "July " << d + 1;
   EXPECT_EQ(h.m_chip.m_acrDay[20], kHoliday);  // Marine Day, the third Monday
+}
+
+// Title, header and grid each measured in their own font, hidden parts left out, and the
+// enlarged today font kept out of the default size.
+TEST(ChipLayout, DefaultSizeMeasuresEachPartInItsOwnFont) {
+  struct Case {
+    BOOL bSameFontAsDate;
+    int nYearStyle;
+    int nMonthStyle;
+    int nWeekdayStyle;
+    BOOL bSwap;
+    int nTitleAlign;
+  };
+  const Case aCases[] = {
+      {FALSE, 1, 3, 2, FALSE, 1},  {FALSE, 1, 3, 2, TRUE, 3},    {TRUE, 1, 1, 2, FALSE, 3},
+      {FALSE, 2, -1, -1, TRUE, 0}, {FALSE, -1, -1, 1, FALSE, 0},
+  };
+  for (const Case &c : aCases) {
+    CChipHarness h(2003, 6, 15);
+    CCalendarChip &chip = h.m_chip;
+    chip.m_bSameFontAsDate = c.bSameFontAsDate;
+    chip.m_lfTitle = MakeHostFont(-40);
+    chip.m_lfWeekday = MakeHostFont(-9);
+    chip.m_nYearStyle = c.nYearStyle;
+    chip.m_nMonthStyle = c.nMonthStyle;
+    chip.m_nWeekdayStyle = c.nWeekdayStyle;
+    chip.m_bSwapYearMonth = c.bSwap;
+    chip.m_nTitleAlign = c.nTitleAlign;
+    chip.m_nTodayStyle = 3;
+    chip.m_nShadowDepth = 3;
+    h.Update();
+
+    const LOGFONT &lfTitle = c.bSameFontAsDate ? h.m_lfHost : chip.m_lfTitle;
+    const LOGFONT &lfWeekday = c.bSameFontAsDate ? h.m_lfHost : chip.m_lfWeekday;
+    const LONG nCol = chip.m_nColSpacing;
+    const LONG nRow = chip.m_nRowSpacing;
+    const SIZE s1 = MeasureIn(h.m_hWnd, lfTitle, chip.m_strTitleFirst);
+    const SIZE s2 = MeasureIn(h.m_hWnd, lfTitle, chip.m_strTitleSecond);
+    const LONG nAdvance = s1.cx + (c.nYearStyle != -1 ? nCol : 0);
+    LONG nWidth = c.nTitleAlign == 3 ? std::max(nAdvance, s2.cx) : nAdvance + s2.cx;
+    LONG nHeader = 0;
+    if (c.nYearStyle != -1 || c.nMonthStyle != -1) nHeader = std::max(s1.cy, s2.cy) + nRow;
+    if (c.nWeekdayStyle != -1) {
+      SIZE sizeMax = {};
+      for (int i = 0; i < 7; ++i) {
+        const SIZE size = MeasureIn(h.m_hWnd, lfWeekday, chip.m_astrWeekday[i]);
+        sizeMax.cx = std::max(sizeMax.cx, size.cx);
+        sizeMax.cy = std::max(sizeMax.cy, size.cy);
+      }
+      nWidth = std::max(nWidth, 7 * sizeMax.cx + 6 * nCol);
+      nHeader += sizeMax.cy + nRow;
+    }
+    const SIZE e = MeasureIn(h.m_hWnd, h.m_lfHost, "88");
+    nWidth = std::max(nWidth, 7 * e.cx + 6 * nCol);
+    const LONG nGrid = (nRow + e.cy) * 5 + e.cy;
+
+    const std::string strCase = "case " + std::to_string(&c - aCases);
+    EXPECT_EQ(chip.m_nTitleFirstAdvance, nAdvance) << strCase;
+    EXPECT_EQ(chip.m_sizeDefault.cx, nWidth + 3 + nCol) << strCase;
+    EXPECT_EQ(chip.m_sizeDefault.cy, nHeader + nGrid + 3 + nRow) << strCase;
+  }
 }
 
 }  // namespace

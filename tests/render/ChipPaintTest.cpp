@@ -29,8 +29,8 @@ RECT Inflate(RECT rc, int dx, int dy) {
   return RECT{rc.left - dx, rc.top - dy, rc.right + dx, rc.bottom + dy};
 }
 
-// November 2003 with today the 3rd, Culture Day, a Monday. The 1st is a Saturday (column 6);
-// the 23rd is a Sunday holiday and the 24th its substitute.
+// November 2003: the 1st is a Saturday (column 6), the 2nd a Sunday, the 3rd Culture Day, a
+// Monday; the 23rd is a Sunday holiday and the 24th its substitute.
 struct CNovemberCell {
   int nDay;
   int nColumn;
@@ -43,68 +43,79 @@ constexpr CNovemberCell kNov4 = {4, 2, 1};
 constexpr CNovemberCell kNov23 = {23, 0, 4};
 constexpr CNovemberCell kNov24 = {24, 1, 4};
 
+// Today on a Saturday, a Sunday and a holiday, with each of its plain colouring styles.
 TEST(ChipPaint, DateColoursFollowTodayOverHolidayOverWeekday) {
-  struct Case {
-    int nTodayStyle;
-    COLORREF crToday;
+  struct Cell {
+    CNovemberCell cell;
+    COLORREF cr;  // the colour without today's marking
   };
-  const Case aCases[] = {{0, kHoliday}, {1, kToday}, {3, kToday}, {4, kHoliday}};
-  for (const Case &c : aCases) {
-    CChipHarness h(2003, 11, 3);
-    h.m_chip.m_nTodayStyle = c.nTodayStyle;
-    h.Update();
-    const CPixels pixels = h.Paint();
-    const std::string strStyle = "today style " + std::to_string(c.nTodayStyle);
-    EXPECT_EQ(CountNear(pixels, h.m_rcClient, kUnpainted, 0), 0) << "pixels left unpainted";
-    EXPECT_EQ(pixels.At(0, 0), kBack);
+  const Cell aCells[] = {
+      {kNov1, kSaturday}, {kNov2, kSunday},   {kNov3, kHoliday},
+      {kNov4, kText},     {kNov23, kHoliday}, {kNov24, kHoliday},
+  };
+  for (int nToday : {kNov1.nDay, kNov2.nDay, kNov3.nDay}) {
+    for (int nTodayStyle : {0, 1, 3, 4}) {
+      CChipHarness h(2003, 11, nToday);
+      h.m_chip.m_nTodayStyle = nTodayStyle;
+      h.Update();
+      const CPixels pixels = h.Paint();
+      const std::string strCase =
+          "today November " + std::to_string(nToday) + ", style " + std::to_string(nTodayStyle);
+      EXPECT_EQ(CountNear(pixels, h.m_rcClient, kUnpainted, 0), 0) << strCase << ": pixels left unpainted";
+      EXPECT_EQ(pixels.At(0, 0), kBack) << strCase;
 
-    const struct {
-      CNovemberCell cell;
-      COLORREF cr;
-    } aCells[] = {
-        {kNov1, kSaturday}, {kNov2, kSunday},   {kNov3, c.crToday},
-        {kNov4, kText},     {kNov23, kHoliday}, {kNov24, kHoliday},
-    };
-    for (const auto &cell : aCells) {
-      ExpectTextColour(pixels, h.GridCell(cell.cell.nColumn, cell.cell.nWeekRow), cell.cr,
-                       strStyle + ", November " + std::to_string(cell.cell.nDay));
+      const bool bTodayColour = nTodayStyle == 1 || nTodayStyle == 3;
+      for (const Cell &c : aCells) {
+        const COLORREF cr = c.cell.nDay == nToday && bTodayColour ? kToday : c.cr;
+        ExpectTextColour(pixels, h.GridCell(c.cell.nColumn, c.cell.nWeekRow), cr,
+                         strCase + ", November " + std::to_string(c.cell.nDay));
+      }
+      // The header knows weekdays only.
+      ExpectTextColour(pixels, h.HeaderCell(0), kSunday, strCase + ", header Sunday");
+      ExpectTextColour(pixels, h.HeaderCell(1), kText, strCase + ", header Monday");
+      ExpectTextColour(pixels, h.HeaderCell(6), kSaturday, strCase + ", header Saturday");
     }
-    // The header knows weekdays only.
-    ExpectTextColour(pixels, h.HeaderCell(0), kSunday, strStyle + ", header Sunday");
-    ExpectTextColour(pixels, h.HeaderCell(1), kText, strStyle + ", header Monday");
-    ExpectTextColour(pixels, h.HeaderCell(6), kSaturday, strStyle + ", header Saturday");
   }
 }
 
 TEST(ChipPaint, CircleStylesKeepTheDateColourOrCutTheDigitsOut) {
-  for (int nStyle : {2, 5}) {
-    CChipHarness h(2003, 11, 3);
-    h.m_chip.m_nTodayStyle = nStyle;
-    h.m_chip.m_nShadowDepth = 2;
-    h.Update();
-    const CPixels pixels = h.Paint();
-    const std::string strStyle = "today style " + std::to_string(nStyle);
-    const RECT rcCell = h.GridCell(kNov3.nColumn, kNov3.nWeekRow);
-    const int nCellArea = (rcCell.right - rcCell.left) * (rcCell.bottom - rcCell.top);
-    EXPECT_GE(CountNear(pixels, rcCell, kToday, kTight), nCellArea / 3) << strStyle << ": the circle";
+  struct Case {
+    CNovemberCell cell;
+    COLORREF cr;  // the date's own colour
+  };
+  const Case aCases[] = {{kNov1, kSaturday}, {kNov2, kSunday}, {kNov3, kHoliday}};
+  for (const Case &c : aCases) {
+    for (int nStyle : {2, 5}) {
+      CChipHarness h(2003, 11, c.cell.nDay);
+      h.m_chip.m_nTodayStyle = nStyle;
+      h.m_chip.m_nShadowDepth = 2;
+      h.Update();
+      const CPixels pixels = h.Paint();
+      const std::string strStyle =
+          "today November " + std::to_string(c.cell.nDay) + ", style " + std::to_string(nStyle);
+      const RECT rcCell = h.GridCell(c.cell.nColumn, c.cell.nWeekRow);
+      const int nCellArea = (rcCell.right - rcCell.left) * (rcCell.bottom - rcCell.top);
+      EXPECT_GE(CountNear(pixels, rcCell, kToday, kTight), nCellArea / 3) << strStyle << ": the circle";
 
-    // The digits' box, where the text of the 3rd lies.
-    const CCalendarChip &chip = h.m_chip;
-    const int x = h.Geometry().m_anColCentre[kNov3.nColumn] + chip.m_nDateOffsetX;
-    const int y = (rcCell.top + rcCell.bottom) / 2 + chip.m_nDateOffsetY;
-    const RECT rcDigits = {x, y, x - 2 * chip.m_nDateOffsetX, y - 2 * chip.m_nDateOffsetY};
-    if (nStyle == 2) {
-      EXPECT_GE(CountNear(pixels, rcCell, kHoliday, kTight), kMinInk) << strStyle;
-      EXPECT_GE(CountNear(pixels, rcCell, kShadow, kTight), kMinInk) << strStyle;
-      EXPECT_EQ(CountNear(pixels, rcDigits, kBack, kTight), 0) << strStyle;
-    } else {
-      EXPECT_EQ(CountNear(pixels, rcCell, kHoliday, kTight), 0) << strStyle;
-      EXPECT_EQ(CountNear(pixels, rcCell, kShadow, kTight), 0) << strStyle << ": no shadow for today";
-      EXPECT_GE(CountNear(pixels, rcDigits, kBack, kTight), kMinInk) << strStyle << ": the background shows";
+      // The digits' box, where today's text lies.
+      const CCalendarChip &chip = h.m_chip;
+      const int x = h.Geometry().m_anColCentre[c.cell.nColumn] + chip.m_nDateOffsetX;
+      const int y = (rcCell.top + rcCell.bottom) / 2 + chip.m_nDateOffsetY;
+      const RECT rcDigits = {x, y, x - 2 * chip.m_nDateOffsetX, y - 2 * chip.m_nDateOffsetY};
+      if (nStyle == 2) {
+        EXPECT_GE(CountNear(pixels, rcCell, c.cr, kTight), kMinInk) << strStyle;
+        EXPECT_GE(CountNear(pixels, rcCell, kShadow, kTight), kMinInk) << strStyle;
+        EXPECT_EQ(CountNear(pixels, rcDigits, kBack, kTight), 0) << strStyle;
+      } else {
+        EXPECT_EQ(CountNear(pixels, rcCell, c.cr, kTight), 0) << strStyle;
+        EXPECT_EQ(CountNear(pixels, rcCell, kShadow, kTight), 0) << strStyle << ": no shadow for today";
+        EXPECT_GE(CountNear(pixels, rcDigits, kBack, kTight), kMinInk)
+            << strStyle << ": the background shows";
+      }
+      // Every other date keeps its shadow.
+      EXPECT_GE(CountNear(pixels, h.GridCell(kNov4.nColumn, kNov4.nWeekRow), kShadow, kTight), kMinInk)
+          << strStyle;
     }
-    // Every other date keeps its shadow.
-    EXPECT_GE(CountNear(pixels, h.GridCell(kNov4.nColumn, kNov4.nWeekRow), kShadow, kTight), kMinInk)
-        << strStyle;
   }
 }
 
@@ -151,44 +162,60 @@ TEST(ChipPaint, ShadowLiesDepthPixelsOffBeforeTheText) {
   }
 }
 
-TEST(ChipPaint, RestDaySixPaintsSaturdayInTheRestDayColour) {
-  // June 2003: the 1st is a Sunday, the 7th and 14th Saturdays; no holidays.
-  CChipHarness h(2003, 6, 15);
-  h.m_chip.m_nRestDay = 6;
-  h.Update();
-  const CPixels pixels = h.Paint();
-  ExpectTextColour(pixels, h.GridCell(6, 0), kSunday, "June 7");
-  ExpectTextColour(pixels, h.GridCell(6, 1), kSunday, "June 14");
-  ExpectTextColour(pixels, h.GridCell(0, 0), kText, "June 1");
-  ExpectTextColour(pixels, h.GridCell(1, 0), kText, "June 2");
-  ExpectTextColour(pixels, h.HeaderCell(6), kSunday, "header Saturday");
-  ExpectTextColour(pixels, h.HeaderCell(0), kText, "header Sunday");
-}
-
-TEST(ChipPaint, WeekStartMovesTheHeaderAndTheFirst) {
-  struct Case {
-    int nWeekStart;
-    int nSundayColumn;
-    int nSaturdayColumn;
-  };
-  for (const Case &c : {Case{0, 0, 6}, Case{1, 6, 5}}) {
-    // June 2003 begins on a Sunday.
+TEST(ChipPaint, RestDayTakesTheSundayColourAndSaturdayKeepsItsOwnUnlessItIsTheRestDay) {
+  // June 2003 from the 1st, a Sunday: column c holds weekday c; the second week has no holiday.
+  for (int nRestDay : {0, 1, 3, 6}) {
     CChipHarness h(2003, 6, 15);
-    h.m_chip.m_nWeekStart = c.nWeekStart;
+    h.m_chip.m_nRestDay = nRestDay;
     h.Update();
     const CPixels pixels = h.Paint();
-    const std::string strStart = "week start " + std::to_string(c.nWeekStart);
-    EXPECT_EQ(h.m_chip.m_month.m_nWeekStart, c.nWeekStart);
-    ExpectTextColour(pixels, h.HeaderCell(c.nSundayColumn), kSunday, strStart + ", Sunday label");
-    ExpectTextColour(pixels, h.HeaderCell(c.nSaturdayColumn), kSaturday, strStart + ", Saturday label");
-    ExpectTextColour(pixels, h.GridCell(c.nSundayColumn, 0), kSunday, strStart + ", the 1st");
-    for (int nColumn = 0; nColumn < 7; ++nColumn) {
-      if (nColumn == c.nSundayColumn || nColumn == c.nSaturdayColumn)
-        continue;
-      ExpectTextColour(pixels, h.HeaderCell(nColumn), kText, strStart + ", label " + std::to_string(nColumn));
-      if (nColumn < c.nSundayColumn) {
-        EXPECT_EQ(CountOther(pixels, h.GridCell(nColumn, 0), kBack, 0), 0)
-            << strStart << ": column " << nColumn << " before the 1st";
+    for (int nWeekday = 0; nWeekday < 7; ++nWeekday) {
+      const COLORREF cr = nWeekday == nRestDay ? kSunday : nWeekday == 6 ? kSaturday : kText;
+      const std::string strCase =
+          "rest day " + std::to_string(nRestDay) + ", weekday " + std::to_string(nWeekday);
+      ExpectTextColour(pixels, h.HeaderCell(nWeekday), cr, strCase + ", header");
+      ExpectTextColour(pixels, h.GridCell(nWeekday, 1), cr,
+                       strCase + ", June " + std::to_string(8 + nWeekday));
+    }
+  }
+}
+
+// Every week start with months beginning on a Sunday, a Saturday and a Monday: the header's
+// colours, the blank cells before the 1st, and the last day's cell with nothing after it.
+TEST(ChipPaint, WeekStartMovesTheHeaderTheFirstAndTheLast) {
+  struct Month {
+    const char *pszText;
+    int nFirstWeekday;
+    int nDays;
+  };
+  const Month aMonths[] = {{"2003/06", 0, 30}, {"2003/11", 6, 30}, {"2003/12", 1, 31}, {"2009/02", 0, 28}};
+  for (const Month &m : aMonths) {
+    for (int nWeekStart = 0; nWeekStart < 7; ++nWeekStart) {
+      CChipHarness h(2003, 1, 10);
+      h.m_chip.m_nWeekStart = nWeekStart;
+      h.Update(m.pszText);
+      const CPixels pixels = h.Paint();
+      const std::string strCase = std::string(m.pszText) + ", week start " + std::to_string(nWeekStart);
+      const int nFirstColumn = (m.nFirstWeekday - nWeekStart + 7) % 7;
+      const int nLast = nFirstColumn + m.nDays - 1;
+      EXPECT_EQ(h.m_chip.m_nWeeks, nLast / 7 + 1) << strCase;
+
+      for (int nColumn = 0; nColumn < 7; ++nColumn) {
+        const int nWeekday = (nColumn + nWeekStart) % 7;
+        const COLORREF cr = nWeekday == 0 ? kSunday : nWeekday == 6 ? kSaturday : kText;
+        ExpectTextColour(pixels, h.HeaderCell(nColumn), cr,
+                         strCase + ", header column " + std::to_string(nColumn));
+        if (nColumn < nFirstColumn) {
+          EXPECT_EQ(CountOther(pixels, h.GridCell(nColumn, 0), kBack, 0), 0)
+              << strCase << ": column " << nColumn << " before the 1st";
+        }
+      }
+      EXPECT_GE(CountOther(pixels, h.GridCell(nFirstColumn, 0), kBack), kMinInk) << strCase << ": the 1st";
+      EXPECT_GE(CountOther(pixels, h.GridCell(nLast % 7, nLast / 7), kBack), kMinInk)
+          << strCase << ": the last";
+      if (nLast % 7 < 6) {
+        EXPECT_EQ(CountOther(pixels, h.GridCell(nLast % 7 + 1, nLast / 7), kBack, 0), 0)
+            << strCase << ": after the last";
       }
     }
   }
@@ -233,6 +260,55 @@ TEST(ChipPaint, TitleFollowsItsAlignment) {
   }
 }
 
+// One label shown, first or second: where it lands follows from the alignment and from the
+// spacing that the year style adds to the first label's advance, whichever label comes first.
+TEST(ChipPaint, LoneTitleLabelFollowsAlignmentAndTheYearSpacing) {
+  enum Edge { kLeft, kCentre, kRight };
+  struct Case {
+    int nAlign;
+    int nYearStyle;
+    int nMonthStyle;
+    BOOL bSwap;
+    Edge edge;
+    int nHalfSpacings;  // the ink's edge lies this many half column spacings off its anchor
+  };
+  const Case aCases[] = {
+      {0, 1, -1, FALSE, kLeft, 0},   {0, 1, -1, TRUE, kLeft, 2},     {0, -1, 3, FALSE, kLeft, 0},
+      {0, -1, 3, TRUE, kLeft, 0},    {1, 1, -1, FALSE, kCentre, -1}, {1, 1, -1, TRUE, kCentre, 1},
+      {1, -1, 3, FALSE, kCentre, 0}, {1, -1, 3, TRUE, kCentre, 0},   {2, 1, -1, FALSE, kRight, -2},
+      {2, 1, -1, TRUE, kRight, 0},   {2, -1, 3, FALSE, kRight, 0},   {2, -1, 3, TRUE, kRight, 0},
+      {3, 1, -1, FALSE, kLeft, 0},   {3, 1, -1, TRUE, kRight, 0},    {3, -1, 3, FALSE, kRight, 0},
+      {3, -1, 3, TRUE, kLeft, 0},
+  };
+  for (const Case &c : aCases) {
+    CChipHarness h(2003, 6, 15);
+    h.m_chip.m_nTitleAlign = c.nAlign;
+    h.m_chip.m_nYearStyle = c.nYearStyle;
+    h.m_chip.m_nMonthStyle = c.nMonthStyle;
+    h.m_chip.m_bSwapYearMonth = c.bSwap;
+    h.Update();
+    const CPixels pixels = h.Paint();
+    const CPaintGeometry g = h.Geometry();
+    const RECT rcInk = InkBounds(pixels, h.TitleRow(), kTitle, kTight);
+    const std::string strCase = "align " + std::to_string(c.nAlign) +
+                                (c.nYearStyle != -1 ? ", year" : ", month") + (c.bSwap ? ", swapped" : "");
+    ASSERT_GT(rcInk.right, rcInk.left) << strCase;
+    const int nOffset = c.nHalfSpacings * h.m_chip.m_nColSpacing / 2;
+    constexpr int kBearing = 3;
+    switch (c.edge) {
+      case kLeft:
+        EXPECT_NEAR(rcInk.left, g.m_nX0 + nOffset, kBearing) << strCase;
+        break;
+      case kCentre:
+        EXPECT_NEAR((rcInk.left + rcInk.right) / 2, g.m_nX0 + g.m_nWidth / 2 + nOffset, kBearing) << strCase;
+        break;
+      case kRight:
+        EXPECT_NEAR(rcInk.right, g.m_nX1 + nOffset, kBearing) << strCase;
+        break;
+    }
+  }
+}
+
 // Every pixel that shows a colour of the bitmap or the background shows the one the
 // placement puts there, and most pixels do (the rest are tiny glyphs).
 template <typename TExpected>
@@ -269,14 +345,25 @@ class ChipBitmapTest : public ::testing::Test {
 };
 
 TEST_F(ChipBitmapTest, TileCoversTheSurfaceFromTheTopLeft) {
-  CQuadrantBitmap bitmap(10, 10);
-  CChipHarness h(2003, 6, 15, 25, 15);
-  Prepare(h, 1, bitmap.m_strPath);
-  ASSERT_NE(h.m_chip.m_hBitmap, nullptr);
-  EXPECT_EQ(h.m_chip.m_nBitmapWidth, 10);
-  EXPECT_EQ(h.m_chip.m_nBitmapHeight, 10);
-  ExpectBackground(
-      h.Paint(), [&](int x, int y) { return bitmap.At(x % 10, y % 10); }, "tile");
+  struct Case {
+    int nBitmapWidth;
+    int nBitmapHeight;
+    int nChipWidth;
+    int nChipHeight;
+  };
+  // Several whole and cut copies, a bitmap wider than tall, and one larger than the chip.
+  for (const Case &c : {Case{10, 10, 25, 15}, Case{6, 10, 25, 15}, Case{40, 30, 25, 15}}) {
+    CQuadrantBitmap bitmap(c.nBitmapWidth, c.nBitmapHeight);
+    CChipHarness h(2003, 6, 15, c.nChipWidth, c.nChipHeight);
+    Prepare(h, 1, bitmap.m_strPath);
+    ASSERT_NE(h.m_chip.m_hBitmap, nullptr);
+    EXPECT_EQ(h.m_chip.m_nBitmapWidth, c.nBitmapWidth);
+    EXPECT_EQ(h.m_chip.m_nBitmapHeight, c.nBitmapHeight);
+    ExpectBackground(
+        h.Paint(), [&](int x, int y) { return bitmap.At(x % c.nBitmapWidth, y % c.nBitmapHeight); },
+        "tile " + std::to_string(c.nBitmapWidth) + " x " + std::to_string(c.nBitmapHeight) + " on " +
+            std::to_string(c.nChipWidth) + " x " + std::to_string(c.nChipHeight));
+  }
 }
 
 TEST_F(ChipBitmapTest, CentreSitsInTheAreaInsideTheHalfSpacings) {
@@ -305,11 +392,25 @@ TEST_F(ChipBitmapTest, CentreSitsInTheAreaInsideTheHalfSpacings) {
 }
 
 TEST_F(ChipBitmapTest, StretchFillsTheSurface) {
-  CQuadrantBitmap bitmap(10, 10);
-  CChipHarness h(2003, 6, 15, 20, 20);
-  Prepare(h, 2, bitmap.m_strPath);
-  ExpectBackground(
-      h.Paint(), [&](int x, int y) { return bitmap.At(x / 2, y / 2); }, "stretch");
+  struct Case {
+    int nBitmapWidth;
+    int nBitmapHeight;
+    int nChipWidth;
+    int nChipHeight;
+  };
+  // Enlarged both ways, and shrunk across while enlarged down.
+  for (const Case &c : {Case{10, 10, 20, 20}, Case{40, 10, 20, 40}}) {
+    CQuadrantBitmap bitmap(c.nBitmapWidth, c.nBitmapHeight);
+    CChipHarness h(2003, 6, 15, c.nChipWidth, c.nChipHeight);
+    Prepare(h, 2, bitmap.m_strPath);
+    ExpectBackground(
+        h.Paint(),
+        [&](int x, int y) {
+          return bitmap.At(x * c.nBitmapWidth / c.nChipWidth, y * c.nBitmapHeight / c.nChipHeight);
+        },
+        "stretch " + std::to_string(c.nBitmapWidth) + " x " + std::to_string(c.nBitmapHeight) + " onto " +
+            std::to_string(c.nChipWidth) + " x " + std::to_string(c.nChipHeight));
+  }
 }
 
 TEST_F(ChipBitmapTest, UnloadableBitmapPaintsLikeTheBackgroundColour) {
