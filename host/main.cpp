@@ -13,7 +13,7 @@ const char kHelp[] =
     "\n"
     "commands:\n"
     "  render [TEXT]  draw one chip into a PNG file (orvocal render --help)\n"
-    "  spec           print the plug-in's identification record\n"
+    "  info           print the plug-in's identification record\n"
     "\n"
     "  -h, --help     show this help\n";
 
@@ -37,6 +37,6 @@ int main(int argc, char **argv) {
     return kExitOk;
   }
   if (strCommand == "render") return RunRender(args);
-  if (strCommand == "spec") return RunSpec(args);
+  if (strCommand == "info") return RunInfo(args);
   return Fail(kExitUsage, "unknown command '" + strCommand + "' (try orvocal --help)");
 }

@@ -124,7 +124,7 @@ TEST_F(MonthSpecTest, TextsOnOtherDays) {
   // Year ends, a leap day and the edges of the two-digit years, each with the clock set first.
   struct {
     int nTodayYear, nTodayMonth, nTodayDay;
-    SpecCase spec;
+    SpecCase text;
   } const aCases[] = {
       {2003, 12, 31, {"+1", 2004, 1, 1}},     {2004, 1, 1, {"-1", 2003, 12, -1}},
       {2010, 11, 30, {"+2", 2011, 1, 2}},     {2000, 1, 15, {"-99", 1991, 10, -99}},
@@ -137,7 +137,7 @@ TEST_F(MonthSpecTest, TextsOnOtherDays) {
     FixedToday today(c.nTodayYear, c.nTodayMonth, c.nTodayDay);
     CalendarMonth month;
     EXPECT_EQ(month.m_nTodayDay, c.nTodayDay);
-    ExpectTargets(month, {c.spec});
+    ExpectTargets(month, {c.text});
   }
 }
 

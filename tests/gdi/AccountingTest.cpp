@@ -140,7 +140,7 @@ TEST(Accounting, SelectedBitmapCannotBeDeleted) {
 
 TEST(Accounting, LoadedBitmapIsOneLiveBitmap) {
   const int bitmaps = StandinLiveGdiObjects(STANDIN_GDI_BITMAP), all = StandinLiveGdiObjects(STANDIN_GDI_ALL);
-  bmpfiles::TempFile good("accounted", bmpfiles::Build(bmpfiles::Spec{"", 3, 3, 24}));
+  bmpfiles::TempFile good("accounted", bmpfiles::Build(bmpfiles::Layout{"", 3, 3, 24}));
   HBITMAP hbm = bmpfiles::LoadBmpFile(good.Path());
   ASSERT_NE(hbm, nullptr);
   EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_BITMAP), bitmaps + 1);

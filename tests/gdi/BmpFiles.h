@@ -14,7 +14,7 @@
 
 namespace bmpfiles {
 
-struct Spec {
+struct Layout {
   const char *name;
   int width;
   int height;  // as stored: negative for top-down
@@ -32,11 +32,11 @@ inline void Put32(std::vector<uint8_t> &b, size_t at, uint32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-inline int PaletteSize(const Spec &s) { return s.bitCount > 8 ? 0 : s.colorsUsed ? s.colorsUsed : 1 << s.bitCount; }
+inline int PaletteSize(const Layout &s) { return s.bitCount > 8 ? 0 : s.colorsUsed ? s.colorsUsed : 1 << s.bitCount; }
 inline COLORREF PaletteEntry(int k) { return RGB(k * 37 % 256, k * 91 % 256, k * 53 % 256); }
 
 // The colour each layout is written to show at (x, y), counted from the top.
-inline COLORREF Expected(const Spec &s, int x, int y) {
+inline COLORREF Expected(const Layout &s, int x, int y) {
   if (s.bitCount <= 8) return PaletteEntry((x * 7 + y * 3) % PaletteSize(s));
   if (s.bitCount == 16) {  // channels at their extremes, so that any scaling is exact
     const int k = (x + 2 * y) % 8;
@@ -48,7 +48,7 @@ inline COLORREF Expected(const Spec &s, int x, int y) {
 // A channel value of 0 or 255 placed under its mask.
 inline uint32_t UnderMask(uint32_t mask, int value) { return value ? mask : 0; }
 
-inline std::vector<uint8_t> Build(const Spec &s) {
+inline std::vector<uint8_t> Build(const Layout &s) {
   const int rows = s.height < 0 ? -s.height : s.height;
   const size_t stride = (static_cast<size_t>(s.width) * s.bitCount + 31) / 32 * 4;
   const bool maskAfterHeader = s.compression == BI_BITFIELDS && s.headerSize == 40;
@@ -110,8 +110,8 @@ inline std::vector<uint8_t> Build(const Spec &s) {
 }
 
 // Bottom-up files, the usual form.
-inline const std::vector<Spec> &GoodSpecs() {
-  static const std::vector<Spec> specs = {
+inline const std::vector<Layout> &GoodLayouts() {
+  static const std::vector<Layout> layouts = {
       {"mono", 13, 3, 1},
       {"nibbles", 5, 3, 4},
       {"nibbles_short_palette", 5, 3, 4, BI_RGB, 40, 6},
@@ -126,19 +126,19 @@ inline const std::vector<Spec> &GoodSpecs() {
       {"rgb32_bitfields", 4, 3, 32, BI_BITFIELDS, 40, 0, {0xFF0000, 0x00FF00, 0x0000FF}},
       {"bgr32_bitfields", 4, 3, 32, BI_BITFIELDS, 40, 0, {0x0000FF00, 0x00FF0000, 0xFF000000}},
   };
-  return specs;
+  return layouts;
 }
 
 // Top-down files (a negative height), which not every loader takes.
-inline const std::vector<Spec> &TopDownSpecs() {
-  static const std::vector<Spec> specs = {
+inline const std::vector<Layout> &TopDownLayouts() {
+  static const std::vector<Layout> layouts = {
       {"mono_top_down", 13, -3, 1},
       {"bytes_top_down", 6, -4, 8, BI_RGB, 40, 9},
       {"rgb565_top_down", 5, -3, 16, BI_BITFIELDS, 40, 0, {0xF800, 0x07E0, 0x001F}},
       {"rgb24_top_down", 5, -3, 24},
       {"rgb32_top_down", 4, -3, 32, BI_BITFIELDS, 124, 0, {0xFF0000, 0x00FF00, 0x0000FF}},
   };
-  return specs;
+  return layouts;
 }
 
 struct Broken {
@@ -161,9 +161,9 @@ inline std::vector<uint8_t> Cut(std::vector<uint8_t> b, size_t size) {
 
 // Each file is one well-formed file with one thing wrong.
 inline std::vector<Broken> BrokenFiles() {
-  const std::vector<uint8_t> pal = Build(Spec{"", 5, 3, 8});       // 14 + 40 + 1024, then rows of 8
-  const std::vector<uint8_t> rgb = Build(Spec{"", 4, 4, 24});      // 54, then rows of 12
-  const std::vector<uint8_t> fields = Build(Spec{"", 2, 2, 32, BI_BITFIELDS, 40, 0, {0xFF0000, 0xFF00, 0xFF}});
+  const std::vector<uint8_t> pal = Build(Layout{"", 5, 3, 8});       // 14 + 40 + 1024, then rows of 8
+  const std::vector<uint8_t> rgb = Build(Layout{"", 4, 4, 24});      // 54, then rows of 12
+  const std::vector<uint8_t> fields = Build(Layout{"", 2, 2, 32, BI_BITFIELDS, 40, 0, {0xFF0000, 0xFF00, 0xFF}});
   return {
       {"empty", {}},
       {"file_header_only", Cut(rgb, 14)},
@@ -225,10 +225,10 @@ inline HBITMAP LoadBmpFile(const std::string &path, int cx = 0, int cy = 0) {
       LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, cx, cy, LR_LOADFROMFILE | LR_CREATEDIBSECTION | LR_DEFAULTSIZE));
 }
 
-// The file built from spec, loaded and copied onto a canvas of the bitmap's size; null when it
+// The file built from layout, loaded and copied onto a canvas of the bitmap's size; null when it
 // did not load.
-inline std::unique_ptr<Canvas> LoadOntoCanvas(const Spec &spec, int cx = 0, int cy = 0) {
-  TempFile file(spec.name, Build(spec));
+inline std::unique_ptr<Canvas> LoadOntoCanvas(const Layout &layout, int cx = 0, int cy = 0) {
+  TempFile file(layout.name, Build(layout));
   HBITMAP hbm = LoadBmpFile(file.Path(), cx, cy);
   if (!hbm) return nullptr;
   BITMAP bm{};
@@ -243,11 +243,11 @@ inline std::unique_ptr<Canvas> LoadOntoCanvas(const Spec &spec, int cx = 0, int 
   return canvas;
 }
 
-// Every pixel of the canvas is the one the spec's file shows.
-inline int CountWrongPixels(const Spec &spec, const Canvas &canvas) {
+// Every pixel of the canvas is the one the layout's file shows.
+inline int CountWrongPixels(const Layout &layout, const Canvas &canvas) {
   int wrong = 0;
   for (int y = 0; y < canvas.Height(); ++y) {
-    for (int x = 0; x < canvas.Width(); ++x) wrong += canvas.At(x, y) != Expected(spec, x, y);
+    for (int x = 0; x < canvas.Width(); ++x) wrong += canvas.At(x, y) != Expected(layout, x, y);
   }
   return wrong;
 }

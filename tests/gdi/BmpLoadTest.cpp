@@ -6,33 +6,33 @@
 
 namespace {
 
-class GoodBmp : public ::testing::TestWithParam<bmpfiles::Spec> {};
+class GoodBmp : public ::testing::TestWithParam<bmpfiles::Layout> {};
 
 TEST_P(GoodBmp, LoadsWithItsSizeAndEveryPixel) {
-  const bmpfiles::Spec &spec = GetParam();
-  std::unique_ptr<Canvas> canvas = bmpfiles::LoadOntoCanvas(spec);
+  const bmpfiles::Layout &layout = GetParam();
+  std::unique_ptr<Canvas> canvas = bmpfiles::LoadOntoCanvas(layout);
   ASSERT_NE(canvas, nullptr);
-  EXPECT_EQ(canvas->Width(), spec.width);
-  EXPECT_EQ(canvas->Height(), spec.height < 0 ? -spec.height : spec.height);
-  EXPECT_EQ(bmpfiles::CountWrongPixels(spec, *canvas), 0);
+  EXPECT_EQ(canvas->Width(), layout.width);
+  EXPECT_EQ(canvas->Height(), layout.height < 0 ? -layout.height : layout.height);
+  EXPECT_EQ(bmpfiles::CountWrongPixels(layout, *canvas), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, GoodBmp, ::testing::ValuesIn(bmpfiles::GoodSpecs()),
+INSTANTIATE_TEST_SUITE_P(Layouts, GoodBmp, ::testing::ValuesIn(bmpfiles::GoodLayouts()),
                          [](const auto &param) { return std::string(param.param.name); });
 
 TEST(BmpLoad, DesiredSizeScalesThePicture) {
-  const bmpfiles::Spec spec{"scaled", 4, 3, 24};
-  std::unique_ptr<Canvas> canvas = bmpfiles::LoadOntoCanvas(spec, 8, 6);
+  const bmpfiles::Layout layout{"scaled", 4, 3, 24};
+  std::unique_ptr<Canvas> canvas = bmpfiles::LoadOntoCanvas(layout, 8, 6);
   ASSERT_NE(canvas, nullptr);
   EXPECT_EQ(canvas->Width(), 8);
   EXPECT_EQ(canvas->Height(), 6);
-  EXPECT_EQ(canvas->At(0, 0), bmpfiles::Expected(spec, 0, 0));
-  EXPECT_EQ(canvas->At(7, 5), bmpfiles::Expected(spec, 3, 2));
+  EXPECT_EQ(canvas->At(0, 0), bmpfiles::Expected(layout, 0, 0));
+  EXPECT_EQ(canvas->At(7, 5), bmpfiles::Expected(layout, 3, 2));
 }
 
 TEST(BmpLoad, MissingFileDirectoryAndWrongRequestsGiveNoBitmap) {
-  const bmpfiles::Spec spec{"request", 2, 2, 24};
-  bmpfiles::TempFile file(spec.name, bmpfiles::Build(spec));
+  const bmpfiles::Layout layout{"request", 2, 2, 24};
+  bmpfiles::TempFile file(layout.name, bmpfiles::Build(layout));
   EXPECT_EQ(bmpfiles::LoadBmpFile(file.Path() + ".missing"), nullptr);
   EXPECT_EQ(bmpfiles::LoadBmpFile(std::filesystem::temp_directory_path().string()), nullptr);
   EXPECT_EQ(bmpfiles::LoadBmpFile(""), nullptr);

@@ -17,18 +17,18 @@
 
 namespace {
 
-class TopDownBmp : public ::testing::TestWithParam<bmpfiles::Spec> {};
+class TopDownBmp : public ::testing::TestWithParam<bmpfiles::Layout> {};
 
 TEST_P(TopDownBmp, LoadsTheRightWayUp) {
-  const bmpfiles::Spec &spec = GetParam();
-  std::unique_ptr<Canvas> canvas = bmpfiles::LoadOntoCanvas(spec);
+  const bmpfiles::Layout &layout = GetParam();
+  std::unique_ptr<Canvas> canvas = bmpfiles::LoadOntoCanvas(layout);
   ASSERT_NE(canvas, nullptr);
-  EXPECT_EQ(canvas->Width(), spec.width);
-  EXPECT_EQ(canvas->Height(), -spec.height);
-  EXPECT_EQ(bmpfiles::CountWrongPixels(spec, *canvas), 0);
+  EXPECT_EQ(canvas->Width(), layout.width);
+  EXPECT_EQ(canvas->Height(), -layout.height);
+  EXPECT_EQ(bmpfiles::CountWrongPixels(layout, *canvas), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, TopDownBmp, ::testing::ValuesIn(bmpfiles::TopDownSpecs()),
+INSTANTIATE_TEST_SUITE_P(Layouts, TopDownBmp, ::testing::ValuesIn(bmpfiles::TopDownLayouts()),
                          [](const auto &param) { return std::string(param.param.name); });
 
 TEST(StandinBehaviour, BrokenBitmapFilesGiveNothingAndLeaveNoObject) {

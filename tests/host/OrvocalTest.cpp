@@ -258,10 +258,10 @@ TEST_F(Orvocal, HelpAndSpecPrintWithoutWriting) {
 
   // A bare file name given with --plugin is the file in the current directory.
   fs::copy_file(ORVOCAL_PLUGIN_PATH, m_dir / PluginFileName("copy"));
-  RunResult spec = Run({"spec", "--plugin", PluginFileName("copy")});
-  EXPECT_EQ(spec.nExit, 0) << spec.strErr;
-  EXPECT_NE(spec.strOut.find(reinterpret_cast<const char *>(u8"Orvo カレンダー")), std::string::npos) << spec.strOut;
-  EXPECT_NE(spec.strOut.find("dwSpec1: 256"), std::string::npos) << spec.strOut;
+  RunResult info = Run({"info", "--plugin", PluginFileName("copy")});
+  EXPECT_EQ(info.nExit, 0) << info.strErr;
+  EXPECT_NE(info.strOut.find(reinterpret_cast<const char *>(u8"Orvo カレンダー")), std::string::npos) << info.strOut;
+  EXPECT_NE(info.strOut.find("dwSpec1: 256"), std::string::npos) << info.strOut;
   EXPECT_EQ(Files().size(), 1u);
 }
 

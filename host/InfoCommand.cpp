@@ -1,4 +1,4 @@
-// orvocal spec: the plug-in's identification record, as DrawExSpecification fills it.
+// orvocal info: the plug-in's identification record, as DrawExSpecification fills it.
 #include "Commands.h"
 #include "PluginLocation.h"
 #include "PluginModule.h"
@@ -10,7 +10,7 @@
 namespace {
 
 const char kSpecHelp[] =
-    "usage: orvocal spec [--plugin PATH]\n"
+    "usage: orvocal info [--plugin PATH]\n"
     "\n"
     "Prints the identification record the plug-in reports to its host.\n"
     "\n"
@@ -36,7 +36,7 @@ bool ParseSpecOptions(const std::vector<std::string> &args, std::string &strPlug
 
 }  // namespace
 
-int RunSpec(const std::vector<std::string> &args) {
+int RunInfo(const std::vector<std::string> &args) {
   std::string strPlugin, strError;
   bool bHelp = false;
   if (!ParseSpecOptions(args, strPlugin, bHelp, strError)) return Fail(kExitUsage, strError);
@@ -47,16 +47,16 @@ int RunSpec(const std::vector<std::string> &args) {
   PluginModule plugin;
   if (!plugin.Load(ResolvePluginPath(strPlugin), strError)) return Fail(kExitFailure, strError);
 
-  PluginSpecInfo spec{};
-  plugin.Exports().DrawExSpecification(&spec);
-  std::string strName(spec.szName, strnlen(spec.szName, sizeof spec.szName));
+  PluginSpecInfo record{};
+  plugin.Exports().DrawExSpecification(&record);
+  std::string strName(record.szName, strnlen(record.szName, sizeof record.szName));
   std::string strNameUtf8;
   if (!Cp932ToUtf8(strName, strNameUtf8)) strNameUtf8 = "(not code page 932)";
   std::printf("name:    %s\n", strNameUtf8.c_str());
-  std::printf("dwSpec1: %u\n", static_cast<unsigned>(spec.dwSpec1));
-  std::printf("dwSpec2: %u\n", static_cast<unsigned>(spec.dwSpec2));
-  std::printf("dwSpec3: %u\n", static_cast<unsigned>(spec.dwSpec3));
-  std::printf("dwSpec4: %u\n", static_cast<unsigned>(spec.dwSpec4));
-  std::printf("dwSpec5: %u\n", static_cast<unsigned>(spec.dwSpec5));
+  std::printf("dwSpec1: %u\n", static_cast<unsigned>(record.dwSpec1));
+  std::printf("dwSpec2: %u\n", static_cast<unsigned>(record.dwSpec2));
+  std::printf("dwSpec3: %u\n", static_cast<unsigned>(record.dwSpec3));
+  std::printf("dwSpec4: %u\n", static_cast<unsigned>(record.dwSpec4));
+  std::printf("dwSpec5: %u\n", static_cast<unsigned>(record.dwSpec5));
   return kExitOk;
 }
