@@ -47,3 +47,20 @@ TEST(GlobalMemoryTest, FixedBlockIsItsOwnAddress) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GlobalMemoryTest, FixedBlockGrowsOnlyByMoving) {
+  HGLOBAL h = GlobalAlloc(GMEM_FIXED, 8);
+  ASSERT_NE(h, nullptr);
+  std::memcpy(h, "fixed!!", 8);
+  EXPECT_EQ(GlobalReAlloc(h, 4, 0), h);  // shrinking stays in place
+  HGLOBAL hMoved = GlobalReAlloc(h, 1 << 20, GMEM_MOVEABLE);
+  ASSERT_NE(hMoved, nullptr);
+  EXPECT_EQ(GlobalLock(hMoved), hMoved);  // still a fixed block: its handle is its address
+  EXPECT_EQ(std::memcmp(hMoved, "fixe", 4), 0);
+  EXPECT_GE(GlobalSize(hMoved), static_cast<SIZE_T>(1 << 20));
+  EXPECT_EQ(GlobalFree(hMoved), nullptr);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 #include "SettingsProbe.h"
 #include "plugin/SaveBlock.h"
@@ -14,8 +15,8 @@ struct CSavedBlock {
   std::vector<BYTE> abBytes;
 };
 
-CSavedBlock Save(CCalendarSettings &settings, SIZE_T nInitialSize) {
-  HGLOBAL hData = GlobalAlloc(GMEM_MOVEABLE, nInitialSize);
+CSavedBlock Save(CCalendarSettings &settings, SIZE_T nInitialSize, UINT uFlags = GMEM_MOVEABLE) {
+  HGLOBAL hData = GlobalAlloc(uFlags, nInitialSize);
   CSavedBlock block = {};
   block.nResult = WriteSaveBlock(settings, &hData);
   block.nSize = GlobalSize(hData);
@@ -34,9 +35,10 @@ TEST(SaveBlock, FramesTheStreamBehindItsLengthWithFourSpareBytes) {
   SetDistinctSettings(distinct);
   for (CCalendarSettings *pSettings : {&defaults, &distinct}) {
     const std::vector<BYTE> abStream = SaveStream(*pSettings);
-    // Smaller and larger host blocks alike end up n + 8 bytes long.
-    for (SIZE_T nInitial : {SIZE_T{0}, SIZE_T{4}, SIZE_T{4096}}) {
-      const CSavedBlock block = Save(*pSettings, nInitial);
+    // Smaller and larger host blocks, movable or fixed, alike end up n + 8 bytes long.
+    for (const auto &[nInitial, uFlags] : {std::pair<SIZE_T, UINT>{0, GMEM_MOVEABLE}, {4, GMEM_MOVEABLE},
+                                           {4096, GMEM_MOVEABLE}, {4, GMEM_FIXED}, {4096, GMEM_FIXED}}) {
+      const CSavedBlock block = Save(*pSettings, nInitial, uFlags);
       EXPECT_EQ(block.nResult, 1);
       const size_t n = abStream.size();
       ASSERT_GE(block.nSize, n + 8);

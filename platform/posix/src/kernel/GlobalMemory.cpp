@@ -87,14 +87,14 @@ HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
-  if (!(b->flags & GMEM_MOVEABLE)) {
-    // A fixed block cannot move: it may shrink in place, never grow.
-    if (dwBytes > b->size) {
-      SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-      return nullptr;
-    }
-    b->size = dwBytes;
+  const bool fixed = !(b->flags & GMEM_MOVEABLE);
+  if (fixed && dwBytes <= b->size) {
+    b->size = dwBytes;  // a fixed block shrinks in place
     return hMem;
+  }
+  if (fixed && !(uFlags & GMEM_MOVEABLE)) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);  // it may grow only by moving, and may not move
+    return nullptr;
   }
   unsigned char *data = allocBytes(dwBytes, (uFlags & GMEM_ZEROINIT) != 0);
   if (!data) {
@@ -105,7 +105,12 @@ HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags) {
   std::free(b->data);
   b->data = data;
   b->size = dwBytes;
-  return hMem;
+  if (!fixed) return hMem;
+  // A fixed block's handle is its address, so a moved one comes back under a new handle.
+  Block moved = *b;
+  r.blocks.erase(hMem);
+  r.blocks[data] = moved;
+  return data;
 }
 
 LPVOID WINAPI GlobalLock(HGLOBAL hMem) {
