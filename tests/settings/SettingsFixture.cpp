@@ -46,46 +46,10 @@ CCalendarSettings MakeDistinctSettings() {
 }
 
 void ExpectSameSettings(const CCalendarSettings &a, const CCalendarSettings &b) {
-  EXPECT_EQ(a.m_nColSpacing, b.m_nColSpacing);
-  EXPECT_EQ(a.m_nRowSpacing, b.m_nRowSpacing);
-  EXPECT_EQ(a.m_bSameFontAsDate, b.m_bSameFontAsDate);
-  EXPECT_EQ(a.m_nShadowDepth, b.m_nShadowDepth);
-  EXPECT_EQ(a.m_nYearStyle, b.m_nYearStyle);
-  EXPECT_EQ(a.m_nMonthStyle, b.m_nMonthStyle);
-  EXPECT_EQ(a.m_nTitleAlign, b.m_nTitleAlign);
-  EXPECT_EQ(memcmp(&a.m_lfTitle, &b.m_lfTitle, sizeof(LOGFONT)), 0);
-  EXPECT_EQ(a.m_crTitle, b.m_crTitle);
-  EXPECT_EQ(a.m_nWeekdayStyle, b.m_nWeekdayStyle);
-  EXPECT_EQ(memcmp(&a.m_lfWeekday, &b.m_lfWeekday, sizeof(LOGFONT)), 0);
-  EXPECT_EQ(a.m_crSaturday, b.m_crSaturday);
-  EXPECT_EQ(a.m_crSunday, b.m_crSunday);
-  EXPECT_EQ(a.m_nTodayStyle, b.m_nTodayStyle);
-  EXPECT_EQ(a.m_bSixWeeks, b.m_bSixWeeks);
-  EXPECT_EQ(a.m_crToday, b.m_crToday);
-  EXPECT_EQ(a.m_bSwapYearMonth, b.m_bSwapYearMonth);
-  EXPECT_EQ(a.m_crShadow, b.m_crShadow);
-  EXPECT_EQ(a.m_nBackground, b.m_nBackground);
-  EXPECT_EQ(a.m_nBitmapPlacement, b.m_nBitmapPlacement);
-  EXPECT_TRUE(a.m_strBitmapPath == b.m_strBitmapPath)
-      << a.m_strBitmapPath.GetLength() << " / " << b.m_strBitmapPath.GetLength();
-  EXPECT_EQ(a.m_nWeekStart, b.m_nWeekStart);
-  EXPECT_EQ(a.m_nRestDay, b.m_nRestDay);
-  EXPECT_EQ(a.m_bBridgeHolidays, b.m_bBridgeHolidays);
-  ASSERT_EQ(a.m_arrHolidays.GetSize(), b.m_arrHolidays.GetSize());
-  for (INT_PTR i = 0; i < a.m_arrHolidays.GetSize(); ++i)
-    EXPECT_EQ(a.m_arrHolidays[i], b.m_arrHolidays[i]) << "rule " << i;
-  EXPECT_EQ(a.m_crHoliday, b.m_crHoliday);
+  EXPECT_EQ(DiffSettings(a, b), std::vector<std::string>());
 }
 
-Bytes SaveToBytes(CCalendarSettings &settings) {
-  CMemFile file(1024);
-  const UINT nWritten = settings.Save(&file);
-  EXPECT_EQ(nWritten, file.GetLength());
-  Bytes bytes(file.GetLength());
-  file.SeekToBegin();
-  file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-  return bytes;
-}
+Bytes SaveToBytes(CCalendarSettings &settings) { return SaveStream(settings); }
 
 LoadResult LoadFromBytes(CCalendarSettings &settings, const Bytes &bytes) {
   // A copy of exactly these bytes, so that reading one past them is caught.

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "SettingsComparison.h"
 #include "settings/CalendarSettings.h"
 
 using Bytes = std::vector<BYTE>;

@@ -122,6 +122,14 @@ TEST(SettingsStreamTest, LoadStartsAtTheFilesPosition) {
   ExpectSameSettings(loaded, s);
 }
 
+TEST(SettingsStreamTest, SaveCountsWhatItWroteFromTheFilesPosition) {
+  CCalendarSettings s = MakeDefaultSettings();
+  CMemFile file(64);
+  file.Write("lead", 4);
+  EXPECT_EQ(s.Save(&file), 245u);
+  EXPECT_EQ(file.GetLength(), 4u + 245u);
+}
+
 TEST(SettingsStreamTest, Versions) {
   CCalendarSettings source = MakeDistinctSettings();
   const Bytes stream = SaveToBytes(source);  // 4 rules, so the 0x0110 part ends at 196
