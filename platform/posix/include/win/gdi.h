@@ -136,6 +136,12 @@ typedef struct tagBITMAPINFO {
 #define SYSTEM_FIXED_FONT 16
 #define DEFAULT_GUI_FONT 17
 
+/* Object types, as GetCurrentObject takes them */
+#define OBJ_PEN 1
+#define OBJ_BRUSH 2
+#define OBJ_FONT 6
+#define OBJ_BITMAP 7
+
 /* Pens */
 #define PS_SOLID 0
 #define PS_DASH 1
@@ -206,6 +212,13 @@ WINGDIAPI UINT WINAPI SetTextAlign(HDC hdc, UINT align);
 WINGDIAPI int WINAPI SetPolyFillMode(HDC hdc, int mode);
 WINGDIAPI int WINAPI SetStretchBltMode(HDC hdc, int mode);
 WINGDIAPI int WINAPI GetStretchBltMode(HDC hdc);
+WINGDIAPI COLORREF WINAPI GetTextColor(HDC hdc);
+WINGDIAPI COLORREF WINAPI GetBkColor(HDC hdc);
+WINGDIAPI int WINAPI GetBkMode(HDC hdc);
+WINGDIAPI UINT WINAPI GetTextAlign(HDC hdc);
+WINGDIAPI HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type);
+WINGDIAPI int WINAPI SaveDC(HDC hdc);
+WINGDIAPI BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC);
 WINGDIAPI BOOL WINAPI GdiFlush(void);
 
 /* Objects */
@@ -216,6 +229,8 @@ WINGDIAPI HBRUSH WINAPI CreateSolidBrush(COLORREF color);
 WINGDIAPI HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color);
 WINGDIAPI HFONT WINAPI CreateFontIndirectA(const LOGFONTA *lplf);
 WINGDIAPI HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy);
+WINGDIAPI int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBits, LPBITMAPINFO lpbmi,
+                               UINT usage);
 WINGDIAPI HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO *pbmi, UINT usage, VOID **ppvBits,
                                           HANDLE hSection, DWORD offset);
 WINGDIAPI HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2);

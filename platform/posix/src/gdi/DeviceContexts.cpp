@@ -1,6 +1,8 @@
 // Device contexts: creation, selection of objects, attributes and capabilities.
 #include "gdi/DeviceContexts.h"
 
+#include "gdi/SavedStates.h"
+
 #include <type_traits>
 #include <utility>
 
@@ -30,6 +32,7 @@ HDC CreateContext(DcKind kind, std::shared_ptr<PixelBuffer> surface) {
 }
 
 void DestroyContext(DeviceContext *dc) {
+  DropSavedStates(*dc);
   Select(dc->bitmap, static_cast<Bitmap *>(nullptr));
   Select(dc->font, static_cast<Font *>(nullptr));
   Select(dc->brush, static_cast<Brush *>(nullptr));
@@ -61,13 +64,24 @@ HGDIOBJ SelectBitmap(DeviceContext &dc, Bitmap *bitmap) {
 
 // Every attribute setter: the previous value, or failure for a bad context or value.
 template <class T>
-T SetAttribute(HDC hdc, T DeviceContext::*attribute, std::type_identity_t<T> value, bool valid,
+T SetAttribute(HDC hdc, T DcState::*attribute, std::type_identity_t<T> value, bool valid,
                std::type_identity_t<T> failure) {
   GdiLock lock;
   DeviceContext *dc = Lookup<DeviceContext>(hdc);
   if (!dc || !valid) return failure;
   return std::exchange(dc->*attribute, value);
 }
+
+// Every attribute getter: the value, or failure for a bad context.
+template <class T>
+T GetAttribute(HDC hdc, T DcState::*attribute, std::type_identity_t<T> failure) {
+  GdiLock lock;
+  const DeviceContext *dc = Lookup<DeviceContext>(hdc);
+  return dc ? dc->*attribute : failure;
+}
+
+// A context from GetDC draws into no bitmap of its own; it reports the default one, as GDI does.
+HGDIOBJ CurrentBitmap(const DeviceContext &dc) { return (dc.bitmap ? dc.bitmap : DefaultBitmap())->handle; }
 
 }  // namespace
 
@@ -109,34 +123,51 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
 }
 
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
-  return SetAttribute(hdc, &DeviceContext::textColor, color & 0xFFFFFF, true, CLR_INVALID);
+  return SetAttribute(hdc, &DcState::textColor, color & 0xFFFFFF, true, CLR_INVALID);
 }
 
 COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
-  return SetAttribute(hdc, &DeviceContext::bkColor, color & 0xFFFFFF, true, CLR_INVALID);
+  return SetAttribute(hdc, &DcState::bkColor, color & 0xFFFFFF, true, CLR_INVALID);
 }
 
 int WINAPI SetBkMode(HDC hdc, int mode) {
-  return SetAttribute(hdc, &DeviceContext::bkMode, mode, mode == OPAQUE || mode == TRANSPARENT, 0);
+  return SetAttribute(hdc, &DcState::bkMode, mode, mode == OPAQUE || mode == TRANSPARENT, 0);
 }
 
 UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
-  return SetAttribute(hdc, &DeviceContext::textAlign, align, true, GDI_ERROR);
+  return SetAttribute(hdc, &DcState::textAlign, align, true, GDI_ERROR);
 }
 
 int WINAPI SetPolyFillMode(HDC hdc, int mode) {
-  return SetAttribute(hdc, &DeviceContext::polyFillMode, mode, mode == ALTERNATE || mode == WINDING, 0);
+  return SetAttribute(hdc, &DcState::polyFillMode, mode, mode == ALTERNATE || mode == WINDING, 0);
 }
 
 // HALFTONE is taken as COLORONCOLOR: shrinking keeps one pixel of each group, averaging none.
 int WINAPI SetStretchBltMode(HDC hdc, int mode) {
-  return SetAttribute(hdc, &DeviceContext::stretchMode, mode, mode >= BLACKONWHITE && mode <= HALFTONE, 0);
+  return SetAttribute(hdc, &DcState::stretchMode, mode, mode >= BLACKONWHITE && mode <= HALFTONE, 0);
 }
 
-int WINAPI GetStretchBltMode(HDC hdc) {
+int WINAPI GetStretchBltMode(HDC hdc) { return GetAttribute(hdc, &DcState::stretchMode, 0); }
+
+COLORREF WINAPI GetTextColor(HDC hdc) { return GetAttribute(hdc, &DcState::textColor, CLR_INVALID); }
+
+COLORREF WINAPI GetBkColor(HDC hdc) { return GetAttribute(hdc, &DcState::bkColor, CLR_INVALID); }
+
+int WINAPI GetBkMode(HDC hdc) { return GetAttribute(hdc, &DcState::bkMode, 0); }
+
+UINT WINAPI GetTextAlign(HDC hdc) { return GetAttribute(hdc, &DcState::textAlign, GDI_ERROR); }
+
+HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type) {
   GdiLock lock;
   const DeviceContext *dc = Lookup<DeviceContext>(hdc);
-  return dc ? dc->stretchMode : 0;
+  if (!dc) return nullptr;
+  switch (type) {
+    case OBJ_BITMAP: return CurrentBitmap(*dc);
+    case OBJ_FONT: return dc->font->handle;
+    case OBJ_BRUSH: return dc->brush->handle;
+    case OBJ_PEN: return dc->pen->handle;
+    default: return nullptr;
+  }
 }
 
 int WINAPI GetDeviceCaps(HDC hdc, int index) {

@@ -64,12 +64,9 @@ struct Region : Object {
 enum class DcKind { Memory, Window, Screen };
 enum class PathState { None, Open, Closed };
 
-struct DeviceContext : Object {
-  static constexpr Kind kKind = Kind::DC;
-  DeviceContext() : Object(kKind) {}
-  DcKind dcKind = DcKind::Memory;
-  std::shared_ptr<PixelBuffer> surface;  // what drawing goes into; null draws nothing
-  Bitmap *bitmap = nullptr;              // memory contexts only
+// What SaveDC keeps and RestoreDC brings back: the selected objects, the attributes, the clip.
+struct DcState {
+  Bitmap *bitmap = nullptr;  // memory contexts only
   Font *font = nullptr;
   Brush *brush = nullptr;
   Pen *pen = nullptr;
@@ -80,8 +77,17 @@ struct DeviceContext : Object {
   int polyFillMode = ALTERNATE;
   int stretchMode = BLACKONWHITE;
   ClipMask clip;
+};
+
+struct DeviceContext : Object, DcState {
+  static constexpr Kind kKind = Kind::DC;
+  DeviceContext() : Object(kKind) {}
+  DcKind dcKind = DcKind::Memory;
+  std::shared_ptr<PixelBuffer> surface;  // what drawing goes into; null draws nothing
   PathState pathState = PathState::None;
   std::vector<text::Contour> path;  // 26.6 device coordinates
+  // SaveDC's stack, oldest first; each saved state holds a selection of its objects.
+  std::vector<DcState> saved;
 };
 
 // Held by every entry point for the whole call: the registry and all objects are shared.
