@@ -33,35 +33,32 @@ TEST(FontRealization, UnknownFaceFallsBackToAJapaneseFace) {
 
 struct SizeCase {
   LONG lfHeight;
-  int em;    // pixels per em the face is set to
-  int cell;  // 0: ascent + descent of the design, larger than the em
+  int em;       // pixels per em the face is set to
+  int cell;     // ascent + descent
+  int leading;  // the design's leading above the em (winAscent + winDescent - unitsPerEm), scaled
 };
 
 class FontSizing : public testing::TestWithParam<SizeCase> {};
 
-// IPA Gothic's design cell (winAscent + winDescent) is larger than its em, so an em height gives
-// a taller cell with internal leading, and a cell height a smaller em.
+// IPA Gothic's design cell (winAscent 1802 + winDescent 401) is larger than its em of 2048, so an
+// em height gives a taller cell, and a cell height first becomes a whole em from which the cell
+// is derived again: not always the height asked for.
 TEST_P(FontSizing, HeightIsEmWhenNegativeAndCellWhenPositive) {
   const SizeCase c = GetParam();
   const Face *face = RealizeFont(MakeFont(kMsGothic, c.lfHeight));
   const FontMetrics m = GetFontMetrics(face);
-  EXPECT_EQ(m.height, m.ascent + m.descent);
-  EXPECT_EQ(m.height - m.internalLeading, c.em);
   EXPECT_EQ(face->ftSize->metrics.y_ppem, c.em);
-  if (c.cell != 0) {
-    EXPECT_EQ(m.height, c.cell);
-  } else {
-    EXPECT_GT(m.height, c.em);
-    EXPECT_GT(m.internalLeading, 0);
-  }
+  EXPECT_EQ(m.height, m.ascent + m.descent);
+  EXPECT_EQ(m.height, c.cell);
+  EXPECT_EQ(m.internalLeading, c.leading);
   EXPECT_EQ(MeasureText(face, "88", 2).cy, m.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, FontSizing,
-                         testing::Values(SizeCase{-19, 19, 0}, SizeCase{-23, 23, 0}, SizeCase{-12, 12, 0},
-                                         SizeCase{21, 20, 21}, SizeCase{12, 11, 12}, SizeCase{40, 37, 40},
-                                         SizeCase{0, 15, 16}, SizeCase{-544000000, 1024, 0},
-                                         SizeCase{721000000, 952, 1024}),
+                         testing::Values(SizeCase{-19, 19, 21, 1}, SizeCase{-23, 23, 25, 2}, SizeCase{-12, 12, 13, 1},
+                                         SizeCase{19, 18, 20, 1}, SizeCase{21, 19, 21, 1}, SizeCase{23, 21, 22, 2},
+                                         SizeCase{12, 11, 12, 1}, SizeCase{40, 37, 40, 3}, SizeCase{0, 15, 16, 1},
+                                         SizeCase{-544000000, 1024, 1102, 78}, SizeCase{721000000, 952, 1024, 72}),
                          [](const testing::TestParamInfo<SizeCase> &param) {
                            const LONG h = param.param.lfHeight;
                            return (h < 0 ? "Em" : "Cell") + std::to_string(h < 0 ? -h : h);
@@ -78,11 +75,12 @@ TEST(FontSizing, WidthStretchesTheGlyphsNotTheCell) {
 }
 
 TEST(FontSizing, NineteenPixelEmMatchesWindowsCell) {
-  // 14 points at 96 dpi: winAscent 1802 and winDescent 401 of 2048 units give 17 + 4.
+  // 14 points at 96 dpi: winAscent 1802 and winDescent 401 of 2048 units give 17 + 4, and the
+  // leading is the design's 155 units scaled on its own, not the cell minus the em.
   const FontMetrics m = GetFontMetrics(RealizeFont(MakeFont(kMsGothic, -19, FW_BOLD)));
   EXPECT_EQ(m.ascent, 17);
   EXPECT_EQ(m.descent, 4);
-  EXPECT_EQ(m.internalLeading, 2);
+  EXPECT_EQ(m.internalLeading, 1);
 }
 
 TEST(FontRealization, EqualLogFontsShareOneFace) {

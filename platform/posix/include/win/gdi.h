@@ -74,6 +74,12 @@ typedef LPTEXTMETRICA LPTEXTMETRIC;
 #define TMPF_VECTOR 0x02
 #define TMPF_TRUETYPE 0x04
 
+/* Font families, the high nibble of lfPitchAndFamily and tmPitchAndFamily. */
+#define FF_DONTCARE 0x00
+#define FF_ROMAN 0x10
+#define FF_SWISS 0x20
+#define FF_MODERN 0x30
+
 /* Bitmaps */
 typedef struct tagBITMAP {
   LONG bmType;

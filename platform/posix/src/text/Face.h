@@ -36,7 +36,11 @@ struct Face {
   FT_Face ftFace = nullptr;  // null when no font file could be opened: draws nothing
   FT_Size ftSize = nullptr;  // this font's size on the shared face
   FontMetrics metrics{};
-  int emboldenPixels = 0;  // synthetic bold: outlines widened by this much, advances too
+  bool emboldened = false;  // synthetic bold: outlines thickened, every advance one pixel wider
+  // Fixed-pitch faces: a glyph whose unhinted advance (16.16 pixels) reaches doubleWidthFrom is
+  // double width and advances doubleWidthAdvance, twice the single width; 0 in proportional faces.
+  FT_Fixed doubleWidthFrom = 0;
+  int doubleWidthAdvance = 0;
   bool oblique = false;    // synthetic italic: outlines sheared
   bool underline = false;
   bool strikeOut = false;

@@ -21,10 +21,13 @@ bool LoadOutline(const Face &face, FT_UInt index) {
   return face.ftFace->glyph->format == FT_GLYPH_FORMAT_OUTLINE;
 }
 
-// The loaded glyph's advance rounded to whole pixels. Bold widens it; the shear of italics and
-// the widening of the outline leave the slot's advance as hinting made it.
+// The loaded glyph's advance in whole pixels: hinted, a double-width glyph of a fixed-pitch face
+// exactly two single widths, one pixel more in synthetic bold.
 int LoadedAdvance(const Face &face) {
-  return static_cast<int>((face.ftFace->glyph->advance.x + 32) >> 6) + face.emboldenPixels;
+  const FT_GlyphSlot slot = face.ftFace->glyph;
+  int advance = static_cast<int>((slot->advance.x + 32) >> 6);
+  if (face.doubleWidthAdvance > 0 && slot->linearHoriAdvance >= face.doubleWidthFrom) advance = face.doubleWidthAdvance;
+  return advance + (face.emboldened ? 1 : 0);
 }
 
 struct PixelBox {
@@ -48,10 +51,8 @@ bool FitsInt(int64_t value) { return value >= INT_MIN && value <= INT_MAX; }
 bool LoadStyledGlyph(const Face &face, FT_UInt index) {
   if (!LoadOutline(face, index)) return false;
   FT_GlyphSlot slot = face.ftFace->glyph;
-  if (face.emboldenPixels > 0) {
-    // Widened horizontally only, like an overstrike: FreeType keeps the left edges in place
-    // and moves the right ones into the extra advance.
-    FT_Outline_EmboldenXY(&slot->outline, static_cast<FT_Pos>(face.emboldenPixels) * 64, 0);
+  if (face.emboldened) {
+    FT_Outline_EmboldenXY(&slot->outline, 64, 0);
   }
   if (face.oblique) {
     FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};

@@ -23,6 +23,7 @@ struct FontMetrics {
   int internalLeading;  // cell height minus the em height
   int aveCharWidth;
   int maxCharWidth;
+  BYTE pitchAndFamily;  // family in the high nibble; TMPF_FIXED_PITCH set for proportional faces
 };
 FontMetrics GetFontMetrics(const Face *face);
 
