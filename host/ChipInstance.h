@@ -13,10 +13,10 @@ class ChipInstance {
   ChipInstance &operator=(const ChipInstance &) = delete;
 
   // InitializeChip, once; the record's text, font and block are read during the call only.
-  bool Initialize(HWND hwnd, HostChipInfo &info, std::string &strError);
-  void *Handle() const { return m_pChip; }
+  bool Initialize(HWND hwnd, const HostChipInfo &info, std::string &strError);
+  CCalendarChip *Handle() const { return m_pChip; }
 
  private:
   const PluginExports &m_exports;
-  void *m_pChip = nullptr;
+  CCalendarChip *m_pChip = nullptr;
 };

@@ -55,7 +55,7 @@ HostChipInfo MakeChipInfo(const RenderOptions &options, const ChipTexts &texts, 
   return info;
 }
 
-bool AskDefaultSize(const PluginExports &exports, void *pChip, int &nWidth, int &nHeight, std::string &strError) {
+bool AskDefaultSize(const PluginExports &exports, CCalendarChip *pChip, int &nWidth, int &nHeight, std::string &strError) {
   int anSize[2] = {0, 0};
   exports.CalcDefaultRect(pChip, 0, anSize);
   if (anSize[0] < 1 || anSize[1] < 1 || anSize[0] > kMaxChipSide || anSize[1] > kMaxChipSide) {
@@ -68,7 +68,7 @@ bool AskDefaultSize(const PluginExports &exports, void *pChip, int &nWidth, int 
   return true;
 }
 
-bool FetchSavedBlock(const PluginExports &exports, void *pChip, ByteVector &block, std::string &strError) {
+bool FetchSavedBlock(const PluginExports &exports, CCalendarChip *pChip, ByteVector &block, std::string &strError) {
   HGLOBAL hData = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 4);
   if (!hData) {
     strError = "out of global memory";

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "plugin/CalendarChip.h"
-#include "plugin/HostRecords.h"
+#include "plugin/Exports.h"
 #include "plugin/SaveBlock.h"
 
 extern "C" {
@@ -27,7 +27,7 @@ ORVO_EXPORT int DrawExSpecification(PluginSpecInfo *pInfo) {
   return 0;
 }
 
-ORVO_EXPORT int InitializeChip(CCalendarChip **ppChip, HWND hWnd, HostChipInfo *pInfo) {
+ORVO_EXPORT int InitializeChip(CCalendarChip **ppChip, HWND hWnd, const HostChipInfo *pInfo) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   if (ppChip == NULL)
     return 0;
@@ -73,7 +73,7 @@ ORVO_EXPORT int DrawChip(CCalendarChip *pChip, HWND hWnd, HDC hDC) {
   return pChip->Paint(hWnd, hDC);
 }
 
-ORVO_EXPORT BOOL Update(CCalendarChip *pChip, HWND hWnd, HostChipInfo *pInfo) {
+ORVO_EXPORT BOOL Update(CCalendarChip *pChip, HWND hWnd, const HostChipInfo *pInfo) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   if (pChip != NULL)
     pChip->Update(hWnd, pInfo);

@@ -12,9 +12,9 @@
 #include <string.h>
 
 #include "ImportPatch.h"
+#include "plugin/Exports.h"
 
 _Static_assert(sizeof(void *) == 4, "the module and its records are 32-bit");
-_Static_assert(sizeof(LOGFONTA) == 60, "LOGFONT as the host passes it");
 
 static int g_nFailures;
 
@@ -100,6 +100,14 @@ enum {
   kChipFont = 84,
   kChipSaveData = 148,
 };
+
+/* The header hosts compile against lays the records out where this host writes their bytes. */
+_Static_assert(sizeof(HostChipInfo) == kChipInfoSize, "HostChipInfo size");
+_Static_assert(offsetof(HostChipInfo, pszText) == kChipText, "pszText");
+_Static_assert(offsetof(HostChipInfo, crText) == kChipCrText, "crText");
+_Static_assert(offsetof(HostChipInfo, crBack) == kChipCrBack, "crBack");
+_Static_assert(offsetof(HostChipInfo, lfFont) == kChipFont, "lfFont");
+_Static_assert(offsetof(HostChipInfo, pSaveData) == kChipSaveData, "pSaveData");
 
 static const COLORREF kCrText = RGB(0x10, 0x20, 0x30);
 static const COLORREF kCrBack = RGB(0xF0, 0xE8, 0xD0);

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "ChipHarness.h"
-#include "ExportPrototypes.h"
+#include "plugin/Exports.h"
 
 namespace {
 
@@ -31,16 +31,22 @@ TEST(Exports, SpecificationWritesItsValuesAndNothingBeyond) {
   EXPECT_EQ(DrawExSpecification(NULL), 0);
 }
 
+// A host passes these whatever arguments it likes and removes them again itself.
+template <typename... Args>
+int CallWith(int (*pfnExport)(void), Args... args) {
+  return reinterpret_cast<int (*)(Args...)>(reinterpret_cast<void (*)(void)>(pfnExport))(args...);
+}
+
 TEST(Exports, FixedAnswersWhateverTheArguments) {
-  EXPECT_EQ(GetTimerSpan(0), -1);
-  EXPECT_EQ(GetTimerSpan(12345), -1);
-  EXPECT_EQ(DoDrawExMenu(1, 2, 3), 0);
-  EXPECT_EQ(DoTimer(7), 0);
-  EXPECT_EQ(ExchangeSendString(NULL, NULL), 0);
-  EXPECT_EQ(GetDrawExMenu(NULL, 5), 0);
-  EXPECT_EQ(GetMemoString(NULL, NULL, 0), 0);
-  EXPECT_EQ(MouseClik(NULL, 1, 2, 3), 0);
-  EXPECT_EQ(Resize(NULL, NULL, 10, 20), 0);
+  EXPECT_EQ(GetTimerSpan(), -1);
+  EXPECT_EQ(CallWith(GetTimerSpan, 12345), -1);
+  EXPECT_EQ(CallWith(DoDrawExMenu, 1, 2, 3), 0);
+  EXPECT_EQ(CallWith(DoTimer, 7), 0);
+  EXPECT_EQ(CallWith(ExchangeSendString, nullptr, nullptr), 0);
+  EXPECT_EQ(CallWith(GetDrawExMenu, nullptr, 5), 0);
+  EXPECT_EQ(CallWith(GetMemoString, nullptr, nullptr, 0), 0);
+  EXPECT_EQ(CallWith(MouseClik, nullptr, 1, 2, 3), 0);
+  EXPECT_EQ(CallWith(Resize, nullptr, nullptr, 10, 20), 0);
   EXPECT_EQ(UnInitializeChip(NULL), 0);
 }
 
@@ -52,7 +58,7 @@ class ExportsChipTest : public ::testing::Test {
         m_hWnd(CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 260, 200, NULL, NULL, NULL, NULL)) {}
   ~ExportsChipTest() override { DestroyWindow(m_hWnd); }
 
-  std::vector<COLORREF> Draw(void *pChip) {
+  std::vector<COLORREF> Draw(CCalendarChip *pChip) {
     return PaintInto(260, 200, [&](HDC hDC) { EXPECT_EQ(DrawChip(pChip, m_hWnd, hDC), 0); }).m_acr;
   }
 
@@ -62,7 +68,7 @@ class ExportsChipTest : public ::testing::Test {
 
 TEST_F(ExportsChipTest, LifeCycle) {
   CHostChip host("0");
-  void *pChip = NULL;
+  CCalendarChip *pChip = NULL;
   ASSERT_EQ(InitializeChip(&pChip, m_hWnd, &host.m_info), 0);
   ASSERT_NE(pChip, nullptr);
 
@@ -90,7 +96,7 @@ TEST_F(ExportsChipTest, LifeCycle) {
   CHostChip second("0");
   second.m_info.crText = RGB(0, 0, 200);
   second.m_info.pSaveData = static_cast<BYTE *>(GlobalLock(hData));
-  void *pSecond = NULL;
+  CCalendarChip *pSecond = NULL;
   EXPECT_EQ(InitializeChip(&pSecond, m_hWnd, &second.m_info), 0);
   GlobalUnlock(hData);
   GlobalFree(hData);
@@ -112,7 +118,7 @@ TEST_F(ExportsChipTest, NullChipsAndRecordsAreIgnored) {
   EXPECT_EQ(GetSaveData(NULL, 0, &hData), 0);
   EXPECT_EQ(InitializeChip(NULL, m_hWnd, NULL), 0);
 
-  void *pChip = NULL;
+  CCalendarChip *pChip = NULL;
   EXPECT_EQ(InitializeChip(&pChip, m_hWnd, NULL), 0);
   ASSERT_NE(pChip, nullptr);
   EXPECT_EQ(CalcDefaultRect(pChip, 0, NULL), 0);
