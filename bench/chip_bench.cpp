@@ -54,8 +54,8 @@ class BenchChip {
     m_info.pSaveData = m_abEmptyBlock;
     m_chip.SetDefaults();
     m_chip.Update(m_window.Handle(), &m_info);
-    m_nWidth = sizeFixed.cx > 0 ? sizeFixed.cx : m_chip.m_sizeDefault.cx * nScale;
-    m_nHeight = sizeFixed.cy > 0 ? sizeFixed.cy : m_chip.m_sizeDefault.cy * nScale;
+    m_nWidth = sizeFixed.cx > 0 ? sizeFixed.cx : m_chip.m_layout.m_sizeDefault.cx * nScale;
+    m_nHeight = sizeFixed.cy > 0 ? sizeFixed.cy : m_chip.m_layout.m_sizeDefault.cy * nScale;
     m_window.Resize(m_nWidth, m_nHeight, strError);
     m_surface.Create(m_nWidth, m_nHeight, strError);
     m_source.Create(m_nWidth, m_nHeight, strError);

@@ -65,12 +65,13 @@ LOGFONT MakeHostFont() {
 
 void CheckLayout(const CCalendarChip &chip) {
   const CalendarMonth &month = chip.m_month;
+  const CChipLayout &layout = chip.m_layout;
   if (month.m_nMonth < 1 || month.m_nMonth > 12) abort();
-  if (chip.m_nDays < 28 || chip.m_nDays > 31 || chip.m_nFirstWeekday < 0 || chip.m_nFirstWeekday > 6) abort();
-  if (chip.m_nWeeks < 4 || chip.m_nWeeks > 6 || chip.m_nRows < 4) abort();
-  if (chip.m_nRows != (chip.m_bShowTitle ? 1 : 0) + (chip.m_bShowWeekdays ? 1 : 0) + chip.m_nWeeks) abort();
+  if (layout.m_nDays < 28 || layout.m_nDays > 31 || layout.m_nFirstWeekday < 0 || layout.m_nFirstWeekday > 6) abort();
+  if (layout.m_nWeeks < 4 || layout.m_nWeeks > 6 || layout.m_nRows < 4) abort();
+  if (layout.m_nRows != (layout.m_bShowTitle ? 1 : 0) + (layout.m_bShowWeekdays ? 1 : 0) + layout.m_nWeeks) abort();
   const int nTodayIndex = month.m_nOffset == 0 ? kTodayDay - 1 : -1;
-  if (chip.m_nTodayIndex != nTodayIndex || !chip.HasGdiObjects()) abort();
+  if (layout.m_nTodayIndex != nTodayIndex || !chip.HasGdiObjects()) abort();
 }
 
 }  // namespace

@@ -5,44 +5,9 @@
 
 #include "plugin/SaveBlock.h"
 
-CCalendarChip::CCalendarChip()
-    : m_lfDate(),
-      m_lfToday(),
-      m_crText(0),
-      m_crBack(0),
-      m_sizeDefault(),
-      m_hBitmap(NULL),
-      m_nBitmapWidth(0),
-      m_nBitmapHeight(0),
-      m_hFontTitle(NULL),
-      m_hFontWeekday(NULL),
-      m_hFontDate(NULL),
-      m_hFontToday(NULL),
-      m_hBrushToday(NULL),
-      m_hPenToday(NULL),
-      m_bShowTitle(FALSE),
-      m_nTitleFirstAdvance(0),
-      m_nTitleSecondWidth(0),
-      m_nTitleWidth(0),
-      m_nTitleOffsetY(0),
-      m_bShowWeekdays(FALSE),
-      m_anWeekdayOffsetX(),
-      m_nWeekdayOffsetY(0),
-      m_acrWeekday(),
-      m_nDays(0),
-      m_nFirstWeekday(0),
-      m_nWeeks(0),
-      m_nDateOffsetX(0),
-      m_nDateOffsetY(0),
-      m_acrDay(),
-      m_nTodayIndex(-1),
-      m_nTodayOffsetX(0),
-      m_nTodayOffsetY(0),
-      m_nRows(0) {}
+CCalendarChip::CCalendarChip() : m_lfDate(), m_lfToday(), m_crText(0), m_crBack(0) {}
 
-CCalendarChip::~CCalendarChip() {
-  ReleaseGdiObjects();
-}
+CCalendarChip::~CCalendarChip() = default;
 
 BOOL CCalendarChip::Update(HWND hWnd, const HostChipInfo *pInfo) {
   // Without a record there is nothing new to take over; the chip is laid out as it stands.
@@ -77,4 +42,20 @@ void CCalendarChip::Zoom(HWND hWnd, BOOL bZoom) {
 
 CalendarMonth &CCalendarChip::GetCalendarMonth() {
   return m_month;
+}
+
+void CCalendarChip::RecalcLayout(HWND hWnd) {
+  m_layout.Recalc(hWnd, *this, m_month, CHostLook{m_lfDate, m_lfToday, m_crText, m_crBack});
+}
+
+void CCalendarChip::ReleaseGdiObjects() {
+  m_layout.ReleaseGdiObjects();
+}
+
+BOOL CCalendarChip::HasGdiObjects() const {
+  return m_layout.HasGdiObjects();
+}
+
+int CCalendarChip::Paint(HWND hWnd, HDC hDC) const {
+  return m_layout.Paint(hWnd, hDC, *this);
 }

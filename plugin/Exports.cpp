@@ -57,8 +57,8 @@ ORVO_EXPORT int GetSaveData(CCalendarChip *pChip, int /*nUnused*/, HGLOBAL *phDa
 ORVO_EXPORT int CalcDefaultRect(CCalendarChip *pChip, int /*nUnused*/, int *pnSize) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   if (pChip != NULL && pnSize != NULL) {
-    pnSize[0] = pChip->m_sizeDefault.cx;
-    pnSize[1] = pChip->m_sizeDefault.cy;
+    pnSize[0] = pChip->m_layout.m_sizeDefault.cx;
+    pnSize[1] = pChip->m_layout.m_sizeDefault.cy;
   }
   return 0;
 }

@@ -39,9 +39,7 @@ run_suite() {
 
 run_suite native
 run_suite native-asan
-if [ -f cmake/toolchain-i686-w64-mingw32.cmake ]; then
-  run_suite windows
-fi
+run_suite windows
 
 # A bounded fuzzing run of every target, after replaying the saved regression inputs.
 if bash scripts/fuzz.sh "${ORVO_FUZZ_SECONDS:-20}"; then

@@ -71,7 +71,7 @@ TEST_F(ChipUpdateTest, BlockThatGetSaveDataWroteRestoresEverySetting) {
   GlobalFree(hData);
 
   EXPECT_EQ(DiffSettings(saved, m_harness.m_chip), std::vector<std::string>());
-  EXPECT_EQ(m_harness.m_chip.m_nWeeks, 6);  // the loaded six-weeks flag reached the layout
+  EXPECT_EQ(m_harness.m_chip.m_layout.m_nWeeks, 6);  // the loaded six-weeks flag reached the layout
 }
 
 TEST_F(ChipUpdateTest, LegacyBlockChangesOnlyItsSixteenFields) {
@@ -204,10 +204,10 @@ TEST_F(ChipUpdateTest, TextColoursAndMonthComeFromTheRecord) {
   EXPECT_EQ(chip.m_crBack, RGB(2, 2, 2));
   EXPECT_EQ(chip.m_month.m_nMonth, 7);
   EXPECT_EQ(chip.m_month.m_nOffset, 1);
-  EXPECT_EQ(chip.m_nTodayIndex, -1);
-  EXPECT_EQ(chip.m_nDays, 31);
-  EXPECT_EQ(chip.m_nFirstWeekday, 2);  // 2003-07-01 is a Tuesday
-  EXPECT_EQ(chip.m_acrWeekday[1], RGB(1, 1, 1));
+  EXPECT_EQ(chip.m_layout.m_nTodayIndex, -1);
+  EXPECT_EQ(chip.m_layout.m_nDays, 31);
+  EXPECT_EQ(chip.m_layout.m_nFirstWeekday, 2);  // 2003-07-01 is a Tuesday
+  EXPECT_EQ(chip.m_layout.m_acrWeekday[1], RGB(1, 1, 1));
 }
 
 TEST_F(ChipUpdateTest, EmptyOrMissingTextStillLaysOut) {
@@ -220,10 +220,10 @@ TEST_F(ChipUpdateTest, EmptyOrMissingTextStillLaysOut) {
     const CCalendarChip &chip = m_harness.m_chip;
     EXPECT_EQ(chip.m_month.m_nOffset, 0);
     EXPECT_EQ(chip.m_month.m_nMonth, 6);
-    EXPECT_EQ(chip.m_nTodayIndex, 14);
-    EXPECT_GE(chip.m_nRows, 4);
-    EXPECT_GT(chip.m_sizeDefault.cx, 0);
-    EXPECT_GT(chip.m_sizeDefault.cy, 0);
+    EXPECT_EQ(chip.m_layout.m_nTodayIndex, 14);
+    EXPECT_GE(chip.m_layout.m_nRows, 4);
+    EXPECT_GT(chip.m_layout.m_sizeDefault.cx, 0);
+    EXPECT_GT(chip.m_layout.m_sizeDefault.cy, 0);
     EXPECT_TRUE(chip.HasGdiObjects());
   }
   // No record at all: the chip is laid out as it stands.

@@ -58,7 +58,7 @@ TEST(ChipAccounting, ZoomOffThenDestroyDeletesEachObjectOnce) {
   pChip->Zoom(hWnd, FALSE);
   EXPECT_EQ(CLiveObjects::Now(), before);
   EXPECT_FALSE(pChip->HasGdiObjects());
-  EXPECT_EQ(pChip->m_nRows, 7) << "metrics stay";
+  EXPECT_EQ(pChip->m_layout.m_nRows, 7) << "metrics stay";
   pChip->Zoom(hWnd, TRUE);
   EXPECT_EQ(CLiveObjects::Now(), Plus(before, 1, 4, 1, 1));
   pChip->Zoom(hWnd, FALSE);

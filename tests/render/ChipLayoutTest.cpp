@@ -23,18 +23,18 @@ TEST(ChipLayout, SixWeeksReservesSixRowsWhateverTheMonthNeeds) {
   // February 2009: 28 days from a Sunday, four week rows.
   CChipHarness h(2009, 2, 10);
   h.Update();
-  EXPECT_EQ(h.m_chip.m_nWeeks, 4);
-  EXPECT_EQ(h.m_chip.m_nRows, 6);
-  const LONG nFourWeeks = h.m_chip.m_sizeDefault.cy;
+  EXPECT_EQ(h.m_chip.m_layout.m_nWeeks, 4);
+  EXPECT_EQ(h.m_chip.m_layout.m_nRows, 6);
+  const LONG nFourWeeks = h.m_chip.m_layout.m_sizeDefault.cy;
 
   h.m_chip.m_bSixWeeks = TRUE;
   h.Update();
-  EXPECT_EQ(h.m_chip.m_nWeeks, 6);
-  EXPECT_EQ(h.m_chip.m_nRows, 8);
+  EXPECT_EQ(h.m_chip.m_layout.m_nWeeks, 6);
+  EXPECT_EQ(h.m_chip.m_layout.m_nRows, 8);
   // Two more rows of the date height and the row spacing; the height is twice the centring
   // offset, or one more.
-  const int nDateHeight = -2 * h.m_chip.m_nDateOffsetY;
-  const LONG nGrowth = h.m_chip.m_sizeDefault.cy - nFourWeeks;
+  const int nDateHeight = -2 * h.m_chip.m_layout.m_nDateOffsetY;
+  const LONG nGrowth = h.m_chip.m_layout.m_sizeDefault.cy - nFourWeeks;
   EXPECT_GE(nGrowth, 2 * (h.m_chip.m_nRowSpacing + nDateHeight));
   EXPECT_LE(nGrowth, 2 * (h.m_chip.m_nRowSpacing + nDateHeight + 1));
 }
@@ -44,20 +44,20 @@ TEST(ChipLayout, HiddenLabelsDropTheirRowsButKeepTheColours) {
   h.m_chip.m_nYearStyle = -1;
   h.m_chip.m_nMonthStyle = -1;
   h.Update();
-  EXPECT_FALSE(h.m_chip.m_bShowTitle);
-  EXPECT_TRUE(h.m_chip.m_bShowWeekdays);
-  EXPECT_EQ(h.m_chip.m_nRows, 1 + 5);
+  EXPECT_FALSE(h.m_chip.m_layout.m_bShowTitle);
+  EXPECT_TRUE(h.m_chip.m_layout.m_bShowWeekdays);
+  EXPECT_EQ(h.m_chip.m_layout.m_nRows, 1 + 5);
 
   h.m_chip.m_nWeekdayStyle = -1;
   h.Update();
-  EXPECT_FALSE(h.m_chip.m_bShowWeekdays);
-  EXPECT_EQ(h.m_chip.m_nRows, 5);
-  EXPECT_TRUE(h.m_chip.m_astrWeekday[0].IsEmpty());
-  EXPECT_EQ(h.m_chip.m_acrWeekday[0], kSunday);
-  EXPECT_EQ(h.m_chip.m_acrWeekday[3], kText);
-  EXPECT_EQ(h.m_chip.m_acrWeekday[6], kSaturday);
-  EXPECT_EQ(h.m_chip.m_acrDay[6], kSaturday);  // June 7
-  EXPECT_GT(h.m_chip.m_sizeDefault.cx, 0);
+  EXPECT_FALSE(h.m_chip.m_layout.m_bShowWeekdays);
+  EXPECT_EQ(h.m_chip.m_layout.m_nRows, 5);
+  EXPECT_TRUE(h.m_chip.m_layout.m_astrWeekday[0].IsEmpty());
+  EXPECT_EQ(h.m_chip.m_layout.m_acrWeekday[0], kSunday);
+  EXPECT_EQ(h.m_chip.m_layout.m_acrWeekday[3], kText);
+  EXPECT_EQ(h.m_chip.m_layout.m_acrWeekday[6], kSaturday);
+  EXPECT_EQ(h.m_chip.m_layout.m_acrDay[6], kSaturday);  // June 7
+  EXPECT_GT(h.m_chip.m_layout.m_sizeDefault.cx, 0);
 }
 
 TEST(ChipLayout, TitleLabelsAndTheirOrder) {
@@ -78,12 +78,12 @@ TEST(ChipLayout, TitleLabelsAndTheirOrder) {
     h.m_chip.m_nMonthStyle = c.nMonthStyle;
     h.m_chip.m_bSwapYearMonth = c.bSwap;
     h.Update();
-    EXPECT_EQ(h.m_chip.m_strTitleFirst, c.pszFirst) << c.pszSecond;
-    EXPECT_EQ(h.m_chip.m_strTitleSecond, c.pszSecond) << c.pszFirst;
-    EXPECT_TRUE(h.m_chip.m_bShowTitle);
+    EXPECT_EQ(h.m_chip.m_layout.m_strTitleFirst, c.pszFirst) << c.pszSecond;
+    EXPECT_EQ(h.m_chip.m_layout.m_strTitleSecond, c.pszSecond) << c.pszFirst;
+    EXPECT_TRUE(h.m_chip.m_layout.m_bShowTitle);
     // The spacing follows the year style, also when the year comes second.
     if (c.nYearStyle != -1 && c.pszFirst[0] == '\0') {
-      EXPECT_EQ(h.m_chip.m_nTitleFirstAdvance, h.m_chip.m_nColSpacing);
+      EXPECT_EQ(h.m_chip.m_layout.m_nTitleFirstAdvance, h.m_chip.m_nColSpacing);
     }
   }
 }
@@ -92,21 +92,21 @@ TEST(ChipLayout, DateTextsAndTodayForTheCurrentMonthOnly) {
   CChipHarness h(2003, 6, 15);
   h.m_chip.m_nTodayStyle = 1;
   h.Update("0");
-  EXPECT_EQ(h.m_chip.m_nDays, 30);
-  EXPECT_EQ(h.m_chip.m_astrDay[0], " 1");
-  EXPECT_EQ(h.m_chip.m_astrDay[29], "30");
-  EXPECT_EQ(h.m_chip.m_nTodayIndex, 14);
-  EXPECT_EQ(h.m_chip.m_acrDay[14], kToday);
+  EXPECT_EQ(h.m_chip.m_layout.m_nDays, 30);
+  EXPECT_EQ(h.m_chip.m_layout.m_astrDay[0], " 1");
+  EXPECT_EQ(h.m_chip.m_layout.m_astrDay[29], "30");
+  EXPECT_EQ(h.m_chip.m_layout.m_nTodayIndex, 14);
+  EXPECT_EQ(h.m_chip.m_layout.m_acrDay[14], kToday);
 
   // An absolute text naming the current month marks today as well; another month does not.
   h.Update("2003/06");
-  EXPECT_EQ(h.m_chip.m_nTodayIndex, 14);
+  EXPECT_EQ(h.m_chip.m_layout.m_nTodayIndex, 14);
   h.Update("2003/07");
-  EXPECT_EQ(h.m_chip.m_nTodayIndex, -1);
-  EXPECT_EQ(h.m_chip.m_nDays, 31);
-  EXPECT_EQ(h.m_chip.m_astrDay[30], "31");
-  for (int d = 0; d < h.m_chip.m_nDays; ++d) EXPECT_NE(h.m_chip.m_acrDay[d], kToday) << "July " << d + 1;
-  EXPECT_EQ(h.m_chip.m_acrDay[20], kHoliday);  // Marine Day, the third Monday
+  EXPECT_EQ(h.m_chip.m_layout.m_nTodayIndex, -1);
+  EXPECT_EQ(h.m_chip.m_layout.m_nDays, 31);
+  EXPECT_EQ(h.m_chip.m_layout.m_astrDay[30], "31");
+  for (int d = 0; d < h.m_chip.m_layout.m_nDays; ++d) EXPECT_NE(h.m_chip.m_layout.m_acrDay[d], kToday) << "July " << d + 1;
+  EXPECT_EQ(h.m_chip.m_layout.m_acrDay[20], kHoliday);  // Marine Day, the third Monday
 }
 
 // Title, header and grid each measured in their own font, hidden parts left out, and the
@@ -143,8 +143,8 @@ TEST(ChipLayout, DefaultSizeMeasuresEachPartInItsOwnFont) {
     const LOGFONT &lfWeekday = c.bSameFontAsDate ? h.m_lfHost : chip.m_lfWeekday;
     const LONG nCol = chip.m_nColSpacing;
     const LONG nRow = chip.m_nRowSpacing;
-    const SIZE s1 = MeasureIn(h.m_hWnd, lfTitle, chip.m_strTitleFirst);
-    const SIZE s2 = MeasureIn(h.m_hWnd, lfTitle, chip.m_strTitleSecond);
+    const SIZE s1 = MeasureIn(h.m_hWnd, lfTitle, chip.m_layout.m_strTitleFirst);
+    const SIZE s2 = MeasureIn(h.m_hWnd, lfTitle, chip.m_layout.m_strTitleSecond);
     const LONG nAdvance = s1.cx + (c.nYearStyle != -1 ? nCol : 0);
     LONG nWidth = c.nTitleAlign == 3 ? std::max(nAdvance, s2.cx) : nAdvance + s2.cx;
     LONG nHeader = 0;
@@ -152,7 +152,7 @@ TEST(ChipLayout, DefaultSizeMeasuresEachPartInItsOwnFont) {
     if (c.nWeekdayStyle != -1) {
       SIZE sizeMax = {};
       for (int i = 0; i < 7; ++i) {
-        const SIZE size = MeasureIn(h.m_hWnd, lfWeekday, chip.m_astrWeekday[i]);
+        const SIZE size = MeasureIn(h.m_hWnd, lfWeekday, chip.m_layout.m_astrWeekday[i]);
         sizeMax.cx = std::max(sizeMax.cx, size.cx);
         sizeMax.cy = std::max(sizeMax.cy, size.cy);
       }
@@ -164,9 +164,9 @@ TEST(ChipLayout, DefaultSizeMeasuresEachPartInItsOwnFont) {
     const LONG nGrid = (nRow + e.cy) * 5 + e.cy;
 
     const std::string strCase = "case " + std::to_string(&c - aCases);
-    EXPECT_EQ(chip.m_nTitleFirstAdvance, nAdvance) << strCase;
-    EXPECT_EQ(chip.m_sizeDefault.cx, nWidth + 3 + nCol) << strCase;
-    EXPECT_EQ(chip.m_sizeDefault.cy, nHeader + nGrid + 3 + nRow) << strCase;
+    EXPECT_EQ(chip.m_layout.m_nTitleFirstAdvance, nAdvance) << strCase;
+    EXPECT_EQ(chip.m_layout.m_sizeDefault.cx, nWidth + 3 + nCol) << strCase;
+    EXPECT_EQ(chip.m_layout.m_sizeDefault.cy, nHeader + nGrid + 3 + nRow) << strCase;
   }
 }
 

@@ -99,9 +99,9 @@ TEST(ChipPaint, CircleStylesKeepTheDateColourOrCutTheDigitsOut) {
 
       // The digits' box, where today's text lies.
       const CCalendarChip &chip = h.m_chip;
-      const int x = h.Geometry().m_anColCentre[c.cell.nColumn] + chip.m_nDateOffsetX;
-      const int y = (rcCell.top + rcCell.bottom) / 2 + chip.m_nDateOffsetY;
-      const RECT rcDigits = {x, y, x - 2 * chip.m_nDateOffsetX, y - 2 * chip.m_nDateOffsetY};
+      const int x = h.Geometry().m_anColCentre[c.cell.nColumn] + chip.m_layout.m_nDateOffsetX;
+      const int y = (rcCell.top + rcCell.bottom) / 2 + chip.m_layout.m_nDateOffsetY;
+      const RECT rcDigits = {x, y, x - 2 * chip.m_layout.m_nDateOffsetX, y - 2 * chip.m_layout.m_nDateOffsetY};
       if (nStyle == 2) {
         EXPECT_GE(CountNear(pixels, rcCell, c.cr, kTight), kMinInk) << strStyle;
         EXPECT_GE(CountNear(pixels, rcCell, kShadow, kTight), kMinInk) << strStyle;
@@ -198,7 +198,7 @@ TEST(ChipPaint, WeekStartMovesTheHeaderTheFirstAndTheLast) {
       const std::string strCase = std::string(m.pszText) + ", week start " + std::to_string(nWeekStart);
       const int nFirstColumn = (m.nFirstWeekday - nWeekStart + 7) % 7;
       const int nLast = nFirstColumn + m.nDays - 1;
-      EXPECT_EQ(h.m_chip.m_nWeeks, nLast / 7 + 1) << strCase;
+      EXPECT_EQ(h.m_chip.m_layout.m_nWeeks, nLast / 7 + 1) << strCase;
 
       for (int nColumn = 0; nColumn < 7; ++nColumn) {
         const int nWeekday = (nColumn + nWeekStart) % 7;
@@ -356,9 +356,9 @@ TEST_F(ChipBitmapTest, TileCoversTheSurfaceFromTheTopLeft) {
     CQuadrantBitmap bitmap(c.nBitmapWidth, c.nBitmapHeight);
     CChipHarness h(2003, 6, 15, c.nChipWidth, c.nChipHeight);
     Prepare(h, 1, bitmap.m_strPath);
-    ASSERT_NE(h.m_chip.m_hBitmap, nullptr);
-    EXPECT_EQ(h.m_chip.m_nBitmapWidth, c.nBitmapWidth);
-    EXPECT_EQ(h.m_chip.m_nBitmapHeight, c.nBitmapHeight);
+    ASSERT_NE(h.m_chip.m_layout.m_hBitmap, nullptr);
+    EXPECT_EQ(h.m_chip.m_layout.m_nBitmapWidth, c.nBitmapWidth);
+    EXPECT_EQ(h.m_chip.m_layout.m_nBitmapHeight, c.nBitmapHeight);
     ExpectBackground(
         h.Paint(), [&](int x, int y) { return bitmap.At(x % c.nBitmapWidth, y % c.nBitmapHeight); },
         "tile " + std::to_string(c.nBitmapWidth) + " x " + std::to_string(c.nBitmapHeight) + " on " +
@@ -423,8 +423,8 @@ TEST_F(ChipBitmapTest, UnloadableBitmapPaintsLikeTheBackgroundColour) {
     h.m_chip.m_nBitmapPlacement = 1;
     h.m_chip.m_strBitmapPath = pszPath;
     h.Update();
-    EXPECT_EQ(h.m_chip.m_hBitmap, nullptr) << pszPath;
-    EXPECT_EQ(h.m_chip.m_nBitmapWidth, 0) << pszPath;
+    EXPECT_EQ(h.m_chip.m_layout.m_hBitmap, nullptr) << pszPath;
+    EXPECT_EQ(h.m_chip.m_layout.m_nBitmapWidth, 0) << pszPath;
     EXPECT_TRUE(h.Paint().m_acr == expected.m_acr) << pszPath;
   }
 }

@@ -1,22 +1,22 @@
 // Painting a laid-out chip: off-screen, then one transfer to the host's context.
-#include "plugin/CalendarChip.h"
+#include "render/ChipLayout.h"
 #include "render/PaintGeometry.h"
 #include "render/PixelRange.h"
 #include "render/TextOutShadow.h"
 
-struct CCalendarChip::CPaintContext {
+struct CChipLayout::CPaintContext {
+  const CCalendarSettings &m_settings;
   RECT m_rc;
   CPaintGeometry m_geometry;
   COLORREF m_crShadow;
   int m_nShadowDepth;
 };
 
-int CCalendarChip::Paint(HWND hWnd, HDC hDC) const {
-  CPaintContext context = {};
+int CChipLayout::Paint(HWND hWnd, HDC hDC, const CCalendarSettings &settings) const {
+  CPaintContext context = {settings, {}, {}, settings.m_crShadow, ClampPixels(settings.m_nShadowDepth)};
   GetClientRect(hWnd, &context.m_rc);
-  context.m_geometry = ComputePaintGeometry(context.m_rc, m_nColSpacing, m_nRowSpacing, m_nRows);
-  context.m_crShadow = m_crShadow;
-  context.m_nShadowDepth = ClampPixels(m_nShadowDepth);
+  context.m_geometry =
+      ComputePaintGeometry(context.m_rc, settings.m_nColSpacing, settings.m_nRowSpacing, m_nRows);
 
   HDC hdcMem = CreateCompatibleDC(hDC);
   HBITMAP hbmSurface = CreateCompatibleBitmap(hDC, context.m_rc.right - context.m_rc.left,
@@ -47,20 +47,21 @@ int CCalendarChip::Paint(HWND hWnd, HDC hDC) const {
   return 0;
 }
 
-void CCalendarChip::PaintBackground(HDC hdcMem, const CPaintContext &context) const {
+void CChipLayout::PaintBackground(HDC hdcMem, const CPaintContext &context) const {
+  const CCalendarSettings &settings = context.m_settings;
   const RECT &rc = context.m_rc;
   const int nWidth = m_nBitmapWidth;
   const int nHeight = m_nBitmapHeight;
-  const BOOL bBitmap = m_nBackground == 1 && m_hBitmap != NULL && nWidth > 0 && nHeight > 0;
+  const BOOL bBitmap = settings.m_nBackground == 1 && m_hBitmap != NULL && nWidth > 0 && nHeight > 0;
   // Tiles and stretches cover the whole surface; everything else starts from the fill.
-  if (!bBitmap || (m_nBitmapPlacement != 1 && m_nBitmapPlacement != 2))
+  if (!bBitmap || (settings.m_nBitmapPlacement != 1 && settings.m_nBitmapPlacement != 2))
     ExtTextOutA(hdcMem, 0, 0, ETO_OPAQUE, &rc, "", 0, NULL);
   if (!bBitmap)
     return;
 
   HDC hdcBitmap = CreateCompatibleDC(hdcMem);
   HGDIOBJ hOldBitmap = SelectObject(hdcBitmap, m_hBitmap);
-  switch (m_nBitmapPlacement) {
+  switch (settings.m_nBitmapPlacement) {
     case 1:
       for (int y = 0; y < rc.bottom; y += nHeight)
         for (int x = 0; x < rc.right; x += nWidth)
@@ -81,32 +82,35 @@ void CCalendarChip::PaintBackground(HDC hdcMem, const CPaintContext &context) co
   DeleteDC(hdcBitmap);
 }
 
-void CCalendarChip::PaintTitle(HDC hdcMem, const CPaintContext &context, int nCentreY) const {
-  const CTitlePositions positions = ComputeTitlePositions(context.m_geometry, m_nTitleAlign, m_nTitleWidth,
-                                                          m_nTitleFirstAdvance, m_nTitleSecondWidth);
+void CChipLayout::PaintTitle(HDC hdcMem, const CPaintContext &context, int nCentreY) const {
+  const CCalendarSettings &settings = context.m_settings;
+  const CTitlePositions positions = ComputeTitlePositions(
+      context.m_geometry, settings.m_nTitleAlign, m_nTitleWidth, m_nTitleFirstAdvance, m_nTitleSecondWidth);
   const int y = nCentreY + m_nTitleOffsetY;
   SelectObject(hdcMem, m_hFontTitle);
-  TextOutShadow(hdcMem, positions.m_nFirstX, y, m_strTitleFirst, m_crTitle, context.m_crShadow,
+  TextOutShadow(hdcMem, positions.m_nFirstX, y, m_strTitleFirst, settings.m_crTitle, context.m_crShadow,
                 context.m_nShadowDepth);
-  TextOutShadow(hdcMem, positions.m_nSecondX, y, m_strTitleSecond, m_crTitle, context.m_crShadow,
+  TextOutShadow(hdcMem, positions.m_nSecondX, y, m_strTitleSecond, settings.m_crTitle, context.m_crShadow,
                 context.m_nShadowDepth);
 }
 
-void CCalendarChip::PaintWeekdays(HDC hdcMem, const CPaintContext &context, int nCentreY) const {
+void CChipLayout::PaintWeekdays(HDC hdcMem, const CPaintContext &context, int nCentreY) const {
+  const CCalendarSettings &settings = context.m_settings;
   const int y = nCentreY + m_nWeekdayOffsetY;
   SelectObject(hdcMem, m_hFontWeekday);
   for (int i = 0; i < 7; ++i) {
-    const int x = context.m_geometry.m_anColCentre[GetWeekdayColumn(i, m_nWeekStart)];
+    const int x = context.m_geometry.m_anColCentre[GetWeekdayColumn(i, settings.m_nWeekStart)];
     TextOutShadow(hdcMem, x + m_anWeekdayOffsetX[i], y, m_astrWeekday[i], m_acrWeekday[i], context.m_crShadow,
                   context.m_nShadowDepth);
   }
 }
 
-void CCalendarChip::PaintDates(HDC hdcMem, const CPaintContext &context, int nCentreY) const {
+void CChipLayout::PaintDates(HDC hdcMem, const CPaintContext &context, int nCentreY) const {
+  const CCalendarSettings &settings = context.m_settings;
   const int nRowHeight = context.m_geometry.m_nRowHeight;
   int nRowTop = nCentreY - nRowHeight / 2;
   int nRowBottom = nCentreY + nRowHeight / 2;
-  int nColumn = GetWeekdayColumn(m_nFirstWeekday, m_nWeekStart);
+  int nColumn = GetWeekdayColumn(m_nFirstWeekday, settings.m_nWeekStart);
   SelectObject(hdcMem, m_hFontDate);
   for (int d = 0; d < m_nDays; ++d) {
     const int x = context.m_geometry.m_anColCentre[nColumn];
@@ -124,19 +128,20 @@ void CCalendarChip::PaintDates(HDC hdcMem, const CPaintContext &context, int nCe
   }
 }
 
-void CCalendarChip::PaintToday(HDC hdcMem, const CPaintContext &context, int x, int nCentreY, int nRowTop,
-                               int nRowBottom) const {
+void CChipLayout::PaintToday(HDC hdcMem, const CPaintContext &context, int x, int nCentreY, int nRowTop,
+                             int nRowBottom) const {
+  const CCalendarSettings &settings = context.m_settings;
   const CString &strDay = m_astrDay[m_nTodayIndex];
   const COLORREF crDay = m_acrDay[m_nTodayIndex];
   const int nTextX = x + m_nDateOffsetX;
   const int nTextY = nCentreY + m_nDateOffsetY;
   const int nHalfCol = context.m_geometry.m_nColWidth / 2;
-  switch (m_nTodayStyle) {
+  switch (settings.m_nTodayStyle) {
     case 2:
     case 5: {
       HGDIOBJ hOldBrush = SelectObject(hdcMem, m_hBrushToday);
       HGDIOBJ hOldPen = SelectObject(hdcMem, m_hPenToday);
-      if (m_nTodayStyle == 5) {
+      if (settings.m_nTodayStyle == 5) {
         // The digits are cut out of the circle, so they show what lies under it.
         BeginPath(hdcMem);
         TextOutA(hdcMem, nTextX, nTextY, strDay, strDay.GetLength());
@@ -146,7 +151,7 @@ void CCalendarChip::PaintToday(HDC hdcMem, const CPaintContext &context, int x, 
       Ellipse(hdcMem, x - nHalfCol, nRowTop, x + nHalfCol, nRowBottom);
       SelectObject(hdcMem, hOldPen);
       SelectObject(hdcMem, hOldBrush);
-      if (m_nTodayStyle == 2)
+      if (settings.m_nTodayStyle == 2)
         TextOutShadow(hdcMem, nTextX, nTextY, strDay, crDay, context.m_crShadow, context.m_nShadowDepth);
       break;
     }

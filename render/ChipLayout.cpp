@@ -1,0 +1,201 @@
+// Turning settings, month model and host font and colours into what painting needs.
+#include "render/ChipLayout.h"
+
+#include <algorithm>
+
+#include "render/LayoutMetrics.h"
+#include "render/PixelRange.h"
+
+namespace {
+
+// Deletes a drawing object the layout owns and forgets it.
+template <typename THandle>
+void DeleteOwned(THandle &hObject) {
+  if (hObject != NULL) {
+    DeleteObject(hObject);
+    hObject = NULL;
+  }
+}
+
+SIZE MeasureText(HDC hDC, const CString &strText) {
+  SIZE size = {};
+  GetTextExtentPoint32A(hDC, strText, strText.GetLength(), &size);
+  return size;
+}
+
+}  // namespace
+
+CChipLayout::CChipLayout()
+    : m_crBack(0),
+      m_sizeDefault(),
+      m_hBitmap(NULL),
+      m_nBitmapWidth(0),
+      m_nBitmapHeight(0),
+      m_hFontTitle(NULL),
+      m_hFontWeekday(NULL),
+      m_hFontDate(NULL),
+      m_hFontToday(NULL),
+      m_hBrushToday(NULL),
+      m_hPenToday(NULL),
+      m_bShowTitle(FALSE),
+      m_nTitleFirstAdvance(0),
+      m_nTitleSecondWidth(0),
+      m_nTitleWidth(0),
+      m_nTitleOffsetY(0),
+      m_bShowWeekdays(FALSE),
+      m_anWeekdayOffsetX(),
+      m_nWeekdayOffsetY(0),
+      m_acrWeekday(),
+      m_nDays(0),
+      m_nFirstWeekday(0),
+      m_nWeeks(0),
+      m_nDateOffsetX(0),
+      m_nDateOffsetY(0),
+      m_acrDay(),
+      m_nTodayIndex(-1),
+      m_nTodayOffsetX(0),
+      m_nTodayOffsetY(0),
+      m_nRows(0) {}
+
+CChipLayout::~CChipLayout() { ReleaseGdiObjects(); }
+
+void CChipLayout::ReleaseGdiObjects() {
+  DeleteOwned(m_hBitmap);
+  DeleteOwned(m_hFontTitle);
+  DeleteOwned(m_hFontWeekday);
+  DeleteOwned(m_hFontDate);
+  DeleteOwned(m_hFontToday);
+  DeleteOwned(m_hBrushToday);
+  DeleteOwned(m_hPenToday);
+}
+
+BOOL CChipLayout::HasGdiObjects() const { return m_hFontDate != NULL; }
+
+void CChipLayout::Recalc(HWND hWnd, const CCalendarSettings &settings, CalendarMonth &month,
+                         const CHostLook &look) {
+  ReleaseGdiObjects();
+  HDC hDC = GetDC(hWnd);
+  LoadBackgroundBitmap(settings);
+  CreateGdiObjects(settings, look);
+  m_crBack = look.m_crBack;
+
+  // The model reads these copies in the holiday, label and week-row steps below.
+  month.m_nWeekStart = settings.m_nWeekStart;
+  month.m_nYearStyle = settings.m_nYearStyle;
+  month.m_nMonthStyle = settings.m_nMonthStyle;
+  month.m_nWeekdayStyle = settings.m_nWeekdayStyle;
+  month.m_bBridgeHolidays = settings.m_bBridgeHolidays;
+  month.ApplyHolidays(settings.m_arrHolidays);
+
+  HGDIOBJ hOldFont = SelectObject(hDC, m_hFontTitle);
+  CLayoutMeasures measures = {};
+  LayoutTitle(hDC, settings, month, &measures.m_sizeTitleFirst, &measures.m_sizeTitleSecond);
+  measures.m_bYearShown = settings.m_nYearStyle != -1;
+  measures.m_bShowTitle = settings.m_nYearStyle != -1 || settings.m_nMonthStyle != -1;
+
+  SelectObject(hDC, m_hFontWeekday);
+  measures.m_sizeWeekdayMax = LayoutWeekdays(hDC, settings, month, look.m_crText);
+  measures.m_bShowWeekdays = settings.m_nWeekdayStyle != -1;
+
+  // The date arrays hold 31 entries whatever month a damaged text or stream brings.
+  m_nDays = std::clamp(month.GetDaysInMonth(), 0, 31);
+  m_nFirstWeekday = month.GetFirstWeekday();
+  m_nWeeks = settings.m_bSixWeeks ? 6 : month.GetWeekRows();
+  LayoutDates(settings, month);
+
+  SelectObject(hDC, m_hFontDate);
+  measures.m_sizeDate = MeasureText(hDC, "88");
+  SelectObject(hDC, m_hFontToday);
+  const SIZE sizeToday = MeasureText(hDC, "88");
+  m_nTodayOffsetX = CentringOffset(sizeToday.cx);
+  m_nTodayOffsetY = CentringOffset(sizeToday.cy);
+
+  measures.m_nWeeks = m_nWeeks;
+  measures.m_nColSpacing = settings.m_nColSpacing;
+  measures.m_nRowSpacing = settings.m_nRowSpacing;
+  measures.m_nShadowDepth = settings.m_nShadowDepth;
+  measures.m_nTitleAlign = settings.m_nTitleAlign;
+  const CLayoutMetrics metrics = ComputeLayoutMetrics(measures);
+  m_nTitleFirstAdvance = metrics.m_nTitleFirstAdvance;
+  m_nTitleSecondWidth = metrics.m_nTitleSecondWidth;
+  m_nTitleWidth = metrics.m_nTitleWidth;
+  m_nTitleOffsetY = metrics.m_nTitleOffsetY;
+  m_bShowTitle = measures.m_bShowTitle;
+  m_nWeekdayOffsetY = metrics.m_nWeekdayOffsetY;
+  m_bShowWeekdays = measures.m_bShowWeekdays;
+  m_nDateOffsetX = metrics.m_nDateOffsetX;
+  m_nDateOffsetY = metrics.m_nDateOffsetY;
+  m_sizeDefault = metrics.m_sizeDefault;
+  m_nRows = metrics.m_nRows;
+
+  SelectObject(hDC, hOldFont);
+  ReleaseDC(hWnd, hDC);
+}
+
+void CChipLayout::LoadBackgroundBitmap(const CCalendarSettings &settings) {
+  m_nBitmapWidth = 0;
+  m_nBitmapHeight = 0;
+  if (settings.m_nBackground != 1)
+    return;
+  m_hBitmap = static_cast<HBITMAP>(LoadImageA(NULL, settings.m_strBitmapPath, IMAGE_BITMAP, 0, 0,
+                                              LR_LOADFROMFILE | LR_DEFAULTSIZE | LR_CREATEDIBSECTION));
+  BITMAP bm = {};
+  if (m_hBitmap != NULL && GetObjectA(m_hBitmap, sizeof(bm), &bm) != 0) {
+    m_nBitmapWidth = bm.bmWidth;
+    m_nBitmapHeight = bm.bmHeight;
+  }
+}
+
+void CChipLayout::CreateGdiObjects(const CCalendarSettings &settings, const CHostLook &look) {
+  m_hFontTitle = CreateFontIndirectA(settings.m_bSameFontAsDate ? &look.m_lfDate : &settings.m_lfTitle);
+  m_hFontWeekday = CreateFontIndirectA(settings.m_bSameFontAsDate ? &look.m_lfDate : &settings.m_lfWeekday);
+  m_hFontDate = CreateFontIndirectA(&look.m_lfDate);
+  m_hFontToday = CreateFontIndirectA(&look.m_lfToday);
+  m_hBrushToday = CreateSolidBrush(settings.m_crToday);
+  m_hPenToday = CreatePen(PS_SOLID, 0, settings.m_crToday);
+}
+
+void CChipLayout::LayoutTitle(HDC hDC, const CCalendarSettings &settings, const CalendarMonth &month,
+                              SIZE *pSizeFirst, SIZE *pSizeSecond) {
+  m_strTitleFirst = month.GetYearLabel();
+  m_strTitleSecond = month.GetMonthLabel();
+  if (settings.m_bSwapYearMonth)
+    std::swap(m_strTitleFirst, m_strTitleSecond);
+  *pSizeFirst = MeasureText(hDC, m_strTitleFirst);
+  *pSizeSecond = MeasureText(hDC, m_strTitleSecond);
+}
+
+SIZE CChipLayout::LayoutWeekdays(HDC hDC, const CCalendarSettings &settings, const CalendarMonth &month,
+                                 COLORREF crText) {
+  SIZE sizeMax = {};
+  for (int i = 0; i < 7; ++i) {
+    m_astrWeekday[i] = month.GetWeekdayLabel(i);
+    // The first matching rule wins: a rest day of 6 gives Saturday the rest-day colour.
+    if (i == settings.m_nRestDay)
+      m_acrWeekday[i] = settings.m_crSunday;
+    else if (i == 6)
+      m_acrWeekday[i] = settings.m_crSaturday;
+    else
+      m_acrWeekday[i] = crText;
+    const SIZE size = MeasureText(hDC, m_astrWeekday[i]);
+    m_anWeekdayOffsetX[i] = CentringOffset(size.cx);
+    sizeMax.cx = std::max(sizeMax.cx, size.cx);
+    sizeMax.cy = std::max(sizeMax.cy, size.cy);
+  }
+  return sizeMax;
+}
+
+void CChipLayout::LayoutDates(const CCalendarSettings &settings, const CalendarMonth &month) {
+  int nWeekday = (m_nFirstWeekday % 7 + 7) % 7;
+  for (int d = 0; d < m_nDays; ++d) {
+    m_astrDay[d].Format("%2d", d + 1);
+    m_acrDay[d] = month.IsHoliday(month.m_nMonth, d + 1) ? settings.m_crHoliday : m_acrWeekday[nWeekday];
+    nWeekday = (nWeekday + 1) % 7;
+  }
+  m_nTodayIndex = -1;
+  if (month.m_nOffset == 0 && month.m_nTodayDay >= 1 && month.m_nTodayDay <= m_nDays) {
+    m_nTodayIndex = month.m_nTodayDay - 1;
+    if (settings.m_nTodayStyle == 1 || settings.m_nTodayStyle == 3)
+      m_acrDay[m_nTodayIndex] = settings.m_crToday;
+  }
+}
