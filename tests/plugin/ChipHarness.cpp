@@ -143,7 +143,8 @@ CPixels CChipHarness::Paint() const {
 }
 
 CPaintGeometry CChipHarness::Geometry() const {
-  return ComputePaintGeometry(m_rcClient, m_chip.m_nColSpacing, m_chip.m_nRowSpacing, m_chip.m_layout.m_nRows);
+  return ComputePaintGeometry(m_rcClient, m_chip.m_nColSpacing, m_chip.m_nRowSpacing,
+                              m_chip.m_layout.m_nRows);
 }
 
 RECT CChipHarness::RowCell(int nColumn, int nRow) const {
@@ -155,7 +156,8 @@ RECT CChipHarness::RowCell(int nColumn, int nRow) const {
 }
 
 RECT CChipHarness::GridCell(int nColumn, int nWeekRow) const {
-  return RowCell(nColumn, nWeekRow + (m_chip.m_layout.m_bShowTitle ? 1 : 0) + (m_chip.m_layout.m_bShowWeekdays ? 1 : 0));
+  return RowCell(
+      nColumn, nWeekRow + (m_chip.m_layout.m_bShowTitle ? 1 : 0) + (m_chip.m_layout.m_bShowWeekdays ? 1 : 0));
 }
 
 RECT CChipHarness::HeaderCell(int nColumn) const {

@@ -105,7 +105,8 @@ TEST(ChipLayout, DateTextsAndTodayForTheCurrentMonthOnly) {
   EXPECT_EQ(h.m_chip.m_layout.m_nTodayIndex, -1);
   EXPECT_EQ(h.m_chip.m_layout.m_nDays, 31);
   EXPECT_EQ(h.m_chip.m_layout.m_astrDay[30], "31");
-  for (int d = 0; d < h.m_chip.m_layout.m_nDays; ++d) EXPECT_NE(h.m_chip.m_layout.m_acrDay[d], kToday) << "July " << d + 1;
+  for (int d = 0; d < h.m_chip.m_layout.m_nDays; ++d)
+    EXPECT_NE(h.m_chip.m_layout.m_acrDay[d], kToday) << "July " << d + 1;
   EXPECT_EQ(h.m_chip.m_layout.m_acrDay[20], kHoliday);  // Marine Day, the third Monday
 }
 

@@ -101,7 +101,8 @@ TEST(ChipPaint, CircleStylesKeepTheDateColourOrCutTheDigitsOut) {
       const CCalendarChip &chip = h.m_chip;
       const int x = h.Geometry().m_anColCentre[c.cell.nColumn] + chip.m_layout.m_nDateOffsetX;
       const int y = (rcCell.top + rcCell.bottom) / 2 + chip.m_layout.m_nDateOffsetY;
-      const RECT rcDigits = {x, y, x - 2 * chip.m_layout.m_nDateOffsetX, y - 2 * chip.m_layout.m_nDateOffsetY};
+      const RECT rcDigits = {x, y, x - 2 * chip.m_layout.m_nDateOffsetX,
+                             y - 2 * chip.m_layout.m_nDateOffsetY};
       if (nStyle == 2) {
         EXPECT_GE(CountNear(pixels, rcCell, c.cr, kTight), kMinInk) << strStyle;
         EXPECT_GE(CountNear(pixels, rcCell, kShadow, kTight), kMinInk) << strStyle;
