@@ -6,7 +6,9 @@ CalendarMonth::CalendarMonth()
       m_nYearStyle(-1),
       m_nMonthStyle(-1),
       m_nWeekdayStyle(-1),
-      m_bBridgeHolidays(TRUE) {
+      m_bBridgeHolidays(TRUE),
+      m_nHolidayCalendar(0),
+      m_bEraByDate(FALSE) {
   ReadToday();
   ClearHolidays();
 }

@@ -20,8 +20,13 @@ class CalendarMonth {
   void Normalize();
   void UpdateOffset();
 
+  // The law's days first when m_nHolidayCalendar is 1, then the rules; the law supersedes the
+  // factory rules.
   void ApplyHolidays(const CWordArray &arrRules);
   int MarkHoliday(int nMonth, int nCode);
+  // Japan's national holidays by law in the target year, with their substitute days and the
+  // days between two of them.
+  void MarkNationalHolidays();
   BOOL IsHoliday(int nMonth, int nDay) const;
 
   CString GetYearLabel() const;
@@ -39,5 +44,7 @@ class CalendarMonth {
   int m_nMonthStyle;
   int m_nWeekdayStyle;
   BOOL m_bBridgeHolidays;
+  int m_nHolidayCalendar;  // copy of the settings' holiday calendar: 1 is Japan's by law
+  BOOL m_bEraByDate;       // copy of the settings' era choice
   BOOL m_abHoliday[12][31];  // [month - 1][day - 1]
 };

@@ -1,5 +1,7 @@
 #include "calendar/CalendarMonth.h"
 
+#include "settings/DefaultHolidays.h"
+
 int CalendarMonth::MarkHoliday(int nMonth, int nCode) {
   long long llDay = nCode;
   if (llDay < 0) {
@@ -26,10 +28,15 @@ void CalendarMonth::ApplyHolidays(const CWordArray &arrRules) {
   // The bounds below use the target month's length for the rules of every month.
   const int nLength = GetDaysInMonth();
   ClearHolidays();
+  const bool bByLaw = m_nHolidayCalendar == 1;
+  // The law's days come first, so that the user's rules see them as flags set before.
+  if (bByLaw) MarkNationalHolidays();
   for (INT_PTR i = 0; i < arrRules.GetSize(); ++i) {
-    const WORD wRule = arrRules.GetAt(i);
-    const int nMonth = wRule >> 8;
-    const int nDay = MarkHoliday(nMonth, static_cast<signed char>(wRule & 0xFF));
+    const HolidayRule wRule = arrRules.GetAt(i);
+    // The factory rules only approximate the law; with the law on they would add wrong days.
+    if (bByLaw && IsDefaultHoliday(wRule)) continue;
+    const int nMonth = GetRuleMonth(wRule);
+    const int nDay = MarkHoliday(nMonth, GetRuleDayCode(wRule));
     if (nDay == -1) continue;
     // MarkHoliday vouched for the month, and every day flagged below lies within 1 to 31.
     const auto FlagDay = [&](int nFlagDay) { m_abHoliday[nMonth - 1][nFlagDay - 1] = TRUE; };

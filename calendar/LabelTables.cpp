@@ -1,9 +1,24 @@
 #include "calendar/LabelTables.h"
 
 const CYearFormat g_aYearFormats[6] = {
-    {"%d", FALSE},      {"%d年", FALSE}, {"平成%d年", TRUE},
-    {"H%d", TRUE},      {"%dねん", FALSE}, {"へいせい%dねん", TRUE},
+    {"%d", kEraNone, nullptr, -1},
+    {"%d年", kEraNone, nullptr, -1},
+    {"%s%d年", kEraKanji, "%s元年", 1},
+    {"%s%d", kEraLetter, nullptr, 0},
+    {"%dねん", kEraNone, nullptr, -1},
+    {"%s%dねん", kEraReading, "%sがんねん", 4},
 };
+
+// Each from the day its name was proclaimed.
+const CEra g_aEras[5] = {
+    {1868, 10, 23, {"明治", "M", "めいじ"}},
+    {1912, 7, 30, {"大正", "T", "たいしょう"}},
+    {1926, 12, 25, {"昭和", "S", "しょうわ"}},
+    {1989, 1, 8, {"平成", "H", "へいせい"}},
+    {2019, 5, 1, {"令和", "R", "れいわ"}},
+};
+
+const CEra &g_eraFixed = g_aEras[3];
 
 const LPCSTR g_aszMonthNames[8][12] = {
     {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},

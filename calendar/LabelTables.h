@@ -1,15 +1,27 @@
-// The fixed texts of the year, month and weekday labels, one row per style.
+// The fixed texts of the year, month and weekday labels, one row per style, and the eras.
 #pragma once
 
 #include <afx.h>
 
+// Which of an era's names a year style writes.
+enum EEraName { kEraNone = -1, kEraKanji, kEraLetter, kEraReading };
+
 struct CYearFormat {
-  LPCSTR m_pszFormat;
-  BOOL m_bEraYear;  // formats the Heisei era year instead of the year
+  LPCSTR m_pszFormat;           // western: the year; era forms: the era's name, then its year
+  EEraName m_eEraName;
+  LPCSTR m_pszFirstYearFormat;  // era forms: the era's first year, given only its name; null: as 1
+  int m_nWesternStyle;          // era forms: the style for the time before the first era
 };
 
-inline constexpr int g_nEraBaseYear = 1988;  // the year before the first Heisei year
+struct CEra {
+  int m_nFirstYear;  // the first day of the era
+  int m_nFirstMonth;
+  int m_nFirstDay;
+  LPCSTR m_aszName[3];  // by EEraName
+};
 
-extern const CYearFormat g_aYearFormats[6];       // year styles 0 to 5
-extern const LPCSTR g_aszMonthNames[8][12];      // month styles 0 to 7, January first
-extern const LPCSTR g_aszWeekdayNames[5][7];     // weekday styles 0 to 4, Sunday first
+extern const CYearFormat g_aYearFormats[6];  // year styles 0 to 5
+extern const CEra g_aEras[5];                // oldest first
+extern const CEra &g_eraFixed;               // the era every year is counted in unless by date
+extern const LPCSTR g_aszMonthNames[8][12];  // month styles 0 to 7, January first
+extern const LPCSTR g_aszWeekdayNames[5][7]; // weekday styles 0 to 4, Sunday first

@@ -89,6 +89,13 @@ def write_settings(default):
     write("settings_load", "path_long_prefix",
           with_path(default, "x.bmp", b"\xff\xff\xff" + struct.pack("<I", 5)))
     write("settings_load", "legacy_180", b"\0\0\0\0" + default[4:180])
+    write("settings_load", "version_0150", version_0150(default))
+    # The era choice cut short: it keeps its value.
+    write("settings_load", "version_0150_short", version_0150(default)[:-2])
+
+
+def version_0150(default, calendar=1, era=1):
+    return default[:2] + b"\x50\x01" + default[4:] + struct.pack("<ii", calendar, era)
 
 
 # --- chips: text length, text, saved block -------------------------------------------------
@@ -106,6 +113,7 @@ def write_chips(default):
     write("chip_update", "six_weeks_swapped", chip("-1", six_weeks_swapped))
     for style in (3, 5):
         write("chip_update", f"today_style_{style}", chip("0", patch_i32(default, TODAY_STYLE, style)))
+    write("chip_update", "law_and_era", chip("2019/05", patch_i32(version_0150(default), 20, 2)))
     write("chip_update", "bad_styles", chip("1234", patch_i32(patch_i32(default, 20, 99), WEEK_START, -3)))
     for name in ("rgb24.bmp", "pal8.bmp", "topdown24.bmp"):
         for placement in range(3):

@@ -26,6 +26,7 @@ struct CStreamShape {
   size_t m_nPrefix = 0;     // bytes of that prefix
   uint64_t m_nPath = 0;     // bytes of the path
   size_t m_nLength = 0;     // the whole stream, up to the last field of its version
+  int32_t m_anTrailing[2] = {};  // holiday calendar and era choice: read, or the defaults
 };
 
 uint32_t ReadLe(const uint8_t *p, int nBytes) {
@@ -71,6 +72,12 @@ CStreamShape WalkStream(const uint8_t *pData, size_t nSize) {
   }
   if (shape.m_wVersion >= 0x0130) nAt += 4;
   if (nAt > nSize) return shape;
+  // From 0x0150 each trailing field is there only if all its bytes are.
+  for (int32_t &nField : shape.m_anTrailing) {
+    if (shape.m_wVersion < 0x0150 || nAt + 4 > nSize) break;
+    nField = static_cast<int32_t>(ReadLe(pData + nAt, 4));
+    nAt += 4;
+  }
   shape.m_kind = CStreamKind::kComplete;
   shape.m_nLength = static_cast<size_t>(nAt);
   return shape;
@@ -90,9 +97,16 @@ bool SameBytes(const std::vector<BYTE> &saved, size_t nSavedAt, const uint8_t *p
 }
 
 // The fields the input held come back at their places in what the record saves; the writer
-// always uses the shortest length prefix for the path.
+// always uses the shortest length prefix for the path, and writes the trailing fields, as
+// version 0x0150, only when one of them is set.
 void CheckSavedFields(const std::vector<BYTE> &saved, const uint8_t *pData, const CStreamShape &shape) {
   if (!SameBytes(saved, 0, pData, 2) || !SameBytes(saved, 4, pData + 4, shape.m_nRulesEnd - 4)) abort();
+  const bool bTrailing = shape.m_anTrailing[0] != 0 || shape.m_anTrailing[1] != 0;
+  if (saved.size() < 4 || ReadLe(saved.data() + 2, 2) != (bTrailing ? 0x0150u : 0x0130u)) abort();
+  if (bTrailing && (saved.size() < 8 || ReadLe(saved.data() + saved.size() - 8, 4) != static_cast<uint32_t>(shape.m_anTrailing[0]) ||
+                    ReadLe(saved.data() + saved.size() - 4, 4) != static_cast<uint32_t>(shape.m_anTrailing[1]))) {
+    abort();
+  }
   if (shape.m_wVersion < 0x0120) return;
   const size_t nPath = static_cast<size_t>(shape.m_nPath);
   const size_t nPrefix = nPath < 0xFF ? 1 : nPath < 0xFFFE ? 3 : 7;

@@ -1,19 +1,6 @@
 #include "settings/CalendarSettings.h"
 
-#include "settings/HolidayRule.h"
-
-namespace {
-
-// The factory holiday list, in the order the user first sees it.
-constexpr HolidayRule kDefaultHolidays[] = {
-    MakeFixedRule(1, 1),   MakeWeekdayRule(1, 2, 1), MakeFixedRule(2, 11),
-    MakeFixedRule(3, 21),  MakeFixedRule(4, 29),     MakeFixedRule(5, 3),
-    MakeFixedRule(5, 5),   MakeWeekdayRule(7, 3, 1), MakeWeekdayRule(9, 3, 1),
-    MakeFixedRule(9, 23),  MakeWeekdayRule(10, 2, 1), MakeFixedRule(11, 3),
-    MakeFixedRule(11, 23), MakeFixedRule(12, 23),
-};
-
-}  // namespace
+#include "settings/DefaultHolidays.h"
 
 CCalendarSettings::~CCalendarSettings() = default;
 
@@ -28,6 +15,8 @@ void CCalendarSettings::SetDefaults() {
   m_nWeekStart = 0;
   m_nRestDay = 0;
   m_arrHolidays.SetSize(0);
-  for (HolidayRule wRule : kDefaultHolidays) m_arrHolidays.Add(wRule);
+  for (HolidayRule wRule : g_awDefaultHolidays) m_arrHolidays.Add(wRule);
   m_crHoliday = m_crSunday;
+  m_nHolidayCalendar = 0;
+  m_bEraByDate = FALSE;
 }

@@ -31,4 +31,6 @@ class CCalendarSettings : public CCalendarBaseSettings {
   BOOL m_bBridgeHolidays;
   CWordArray m_arrHolidays;  // HolidayRule words, in the user's order
   COLORREF m_crHoliday;
+  int m_nHolidayCalendar;  // 0: the rule list only; 1: Japan's national holidays by law first
+  BOOL m_bEraByDate;       // the era in force for the month instead of Heisei for every year
 };

@@ -8,7 +8,9 @@ constexpr WORD kStreamMagic = 0xBAD0;
 constexpr WORD kFirstVersion = 0x0110;
 constexpr WORD kPathVersion = 0x0120;       // shadow, background, path, rest day, holiday colour
 constexpr WORD kWeekStartVersion = 0x0130;  // week start
-constexpr WORD kCurrentVersion = 0x0130;
+// Holiday calendar and era choice. Written only when one of them is on, so that a record
+// without them keeps the bytes it always had; versions in between read as 0x0130.
+constexpr WORD kCalendarVersion = 0x0150;
 constexpr int kArchiveBufSize = 4096;
 
 // Each field goes through one of these, which store or load as the archive runs.
@@ -23,6 +25,14 @@ template <typename T>
 void ExchangeImage(CArchive &ar, T &field) {
   if (ar.IsStoring()) ar.Write(&field, sizeof field);
   else ar.ReadExactly(&field, sizeof field);
+}
+
+// A field at the end of the stream that older writers may not have written: loading reads it
+// only when all its bytes are there, and keeps its value otherwise.
+template <typename T>
+void ExchangeTrailingValue(CArchive &ar, T &value) {
+  if (ar.IsLoading() && ar.GetBytesLeft() < sizeof value) return;
+  ExchangeValue(ar, value);
 }
 
 // The rule list as a plain count and plain words, not the array's own serialised form.
@@ -74,8 +84,9 @@ void CCalendarSettings::Serialize(CArchive &ar) {
   WORD wMagic = kStreamMagic;
   ExchangeValue(ar, wMagic);
   if (wMagic != kStreamMagic) return;
-  // A later version is read as the current one: its extra bytes stay unread.
-  WORD wVersion = kCurrentVersion;
+  // Stored as the oldest version that holds every field in use. A later version is read as the
+  // latest one known: its extra bytes stay unread.
+  WORD wVersion = m_nHolidayCalendar != 0 || m_bEraByDate != 0 ? kCalendarVersion : kWeekStartVersion;
   ExchangeValue(ar, wVersion);
   if (wVersion < kFirstVersion) return;
 
@@ -110,4 +121,8 @@ void CCalendarSettings::Serialize(CArchive &ar) {
     m_crHoliday = m_crSunday;  // streams before the holiday colour showed holidays as Sundays
   }
   if (wVersion >= kWeekStartVersion) ExchangeValue(ar, m_nWeekStart);
+  if (wVersion >= kCalendarVersion) {
+    ExchangeTrailingValue(ar, m_nHolidayCalendar);
+    ExchangeTrailingValue(ar, m_bEraByDate);
+  }
 }

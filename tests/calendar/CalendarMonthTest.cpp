@@ -24,6 +24,8 @@ TEST(CalendarMonthTest, NewModelShowsTheCurrentMonthWithNothingSet) {
   EXPECT_EQ(pMonth->m_nYearStyle, -1);
   EXPECT_EQ(pMonth->m_nMonthStyle, -1);
   EXPECT_EQ(pMonth->m_nWeekdayStyle, -1);
+  EXPECT_EQ(pMonth->m_nHolidayCalendar, 0);
+  EXPECT_EQ(pMonth->m_bEraByDate, FALSE);
   for (int nMonth = 1; nMonth <= 12; ++nMonth) {
     for (int nDay = 1; nDay <= 31; ++nDay) EXPECT_EQ(pMonth->m_abHoliday[nMonth - 1][nDay - 1], FALSE);
   }
@@ -34,11 +36,12 @@ TEST(CalendarMonthTest, NewModelShowsTheCurrentMonthWithNothingSet) {
 }
 
 TEST(CalendarMonthTest, RecordKeepsItsPlainLayout) {
-  // Eleven 32-bit fields, then the 12 x 31 flags row after row; nothing hidden in between.
-  EXPECT_EQ(sizeof(CalendarMonth), (11 + 12 * 31) * 4u);
+  // Thirteen 32-bit fields, then the 12 x 31 flags row after row; nothing hidden in between.
+  EXPECT_EQ(sizeof(CalendarMonth), (13 + 12 * 31) * 4u);
   EXPECT_EQ(offsetof(CalendarMonth, m_nMonth), 5 * 4u);
   EXPECT_EQ(offsetof(CalendarMonth, m_bBridgeHolidays), 10 * 4u);
-  EXPECT_EQ(offsetof(CalendarMonth, m_abHoliday), 11 * 4u);
+  EXPECT_EQ(offsetof(CalendarMonth, m_bEraByDate), 12 * 4u);
+  EXPECT_EQ(offsetof(CalendarMonth, m_abHoliday), 13 * 4u);
 }
 
 }  // namespace

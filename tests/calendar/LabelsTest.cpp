@@ -39,6 +39,66 @@ TEST_F(LabelsTest, YearStyles) {
   }
 }
 
+TEST_F(LabelsTest, EraOfTheMonthsFirstDay) {
+  struct {
+    int nYear, nMonth;
+    const char *pszKanji, *pszLetter, *pszReading;
+  } const aCases[] = {
+      // Before the first era: the style's western form.
+      {1700, 1, "1700年", "1700", "1700ねん"},
+      {1868, 10, "1868年", "1868", "1868ねん"},
+      {1868, 11, "明治元年", "M1", "めいじがんねん"},
+      {1869, 1, "明治2年", "M2", "めいじ2ねん"},
+      // Each change: the month whose first day is still in the old era, then the next.
+      {1912, 7, "明治45年", "M45", "めいじ45ねん"},
+      {1912, 8, "大正元年", "T1", "たいしょうがんねん"},
+      {1926, 12, "大正15年", "T15", "たいしょう15ねん"},
+      {1927, 1, "昭和2年", "S2", "しょうわ2ねん"},
+      {1989, 1, "昭和64年", "S64", "しょうわ64ねん"},
+      {1989, 2, "平成元年", "H1", "へいせいがんねん"},
+      {1990, 1, "平成2年", "H2", "へいせい2ねん"},
+      {2019, 4, "平成31年", "H31", "へいせい31ねん"},
+      {2019, 5, "令和元年", "R1", "れいわがんねん"},
+      {2019, 12, "令和元年", "R1", "れいわがんねん"},
+      {2026, 6, "令和8年", "R8", "れいわ8ねん"},
+      {INT_MAX, 12, "令和2147481629年", "R2147481629", "れいわ2147481629ねん"},
+  };
+  m_month.m_bEraByDate = TRUE;
+  for (const auto &c : aCases) {
+    SCOPED_TRACE(testing::Message() << c.nYear << "/" << c.nMonth);
+    SetTarget(c.nYear, c.nMonth);
+    const char *const apszExpected[] = {c.pszKanji, c.pszLetter, c.pszReading};
+    const int anStyles[] = {2, 3, 5};
+    for (int i = 0; i < 3; ++i) {
+      m_month.m_nYearStyle = anStyles[i];
+      EXPECT_EQ(Text(m_month.GetYearLabel()), apszExpected[i]) << "style " << anStyles[i];
+    }
+  }
+}
+
+TEST_F(LabelsTest, EraChoiceLeavesOtherFormsAlone) {
+  struct {
+    BOOL bEraByDate;
+    int nYear, nMonth, nStyle;
+    const char *pszLabel;
+  } const aCases[] = {
+      // Off: Heisei for every year, its first year as 1.
+      {FALSE, 2026, 6, 2, "平成38年"}, {FALSE, 1989, 1, 2, "平成1年"}, {FALSE, 1989, 2, 5, "へいせい1ねん"},
+      {FALSE, 1700, 1, 3, "H-288"},
+      // On: the western forms do not change.
+      {TRUE, 2019, 5, 0, "2019"}, {TRUE, 2019, 5, 1, "2019年"}, {TRUE, 2019, 5, 4, "2019ねん"},
+      {TRUE, 2019, 5, -1, ""}, {TRUE, 2019, 5, 6, ""},
+  };
+  for (const auto &c : aCases) {
+    SCOPED_TRACE(testing::Message() << c.nYear << "/" << c.nMonth << " style " << c.nStyle << " by date "
+                                    << c.bEraByDate);
+    SetTarget(c.nYear, c.nMonth);
+    m_month.m_bEraByDate = c.bEraByDate;
+    m_month.m_nYearStyle = c.nStyle;
+    EXPECT_EQ(Text(m_month.GetYearLabel()), c.pszLabel);
+  }
+}
+
 TEST_F(LabelsTest, MonthStyles) {
   struct {
     int nMonth, nStyle;

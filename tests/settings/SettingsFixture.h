@@ -10,7 +10,8 @@
 
 using Bytes = std::vector<BYTE>;
 
-// Every field different from its default and from zero.
+// Every field of a version 0x0130 stream different from its default and from zero; the
+// holiday calendar and era choice are left off, so the record saves as 0x0130.
 CCalendarSettings MakeDistinctSettings();
 // Defaults, as every creator starts.
 CCalendarSettings MakeDefaultSettings();

@@ -10,9 +10,10 @@ namespace {
 
 // The stream spelled out field by field, in the order it is written.
 Bytes ExpectedStream(const CCalendarSettings &s) {
+  const bool bCalendarFields = s.m_nHolidayCalendar != 0 || s.m_bEraByDate != 0;
   Bytes b;
   AppendWord(b, 0xBAD0);
-  AppendWord(b, 0x0130);
+  AppendWord(b, bCalendarFields ? 0x0150 : 0x0130);
   for (int n : {s.m_nColSpacing, s.m_nRowSpacing, s.m_bSameFontAsDate, s.m_nShadowDepth,
                 s.m_nYearStyle, s.m_nMonthStyle, s.m_nTitleAlign})
     AppendDword(b, static_cast<DWORD>(n));
@@ -43,6 +44,10 @@ Bytes ExpectedStream(const CCalendarSettings &s) {
   AppendDword(b, static_cast<DWORD>(s.m_nRestDay));
   AppendDword(b, s.m_crHoliday);
   AppendDword(b, static_cast<DWORD>(s.m_nWeekStart));
+  if (bCalendarFields) {
+    AppendDword(b, static_cast<DWORD>(s.m_nHolidayCalendar));
+    AppendDword(b, static_cast<DWORD>(s.m_bEraByDate));
+  }
   return b;
 }
 
@@ -184,6 +189,86 @@ TEST(SettingsStreamTest, Versions) {
         if (c.nPosition >= stream.size()) expected.m_nWeekStart = source.m_nWeekStart;
       }
     }
+    ExpectSameSettings(loaded, expected);
+  }
+}
+
+TEST(SettingsStreamTest, HolidayCalendarAndEraChoiceTravelAsVersion0150) {
+  struct Case {
+    int nHolidayCalendar;
+    BOOL bEraByDate;
+    size_t nSize;
+  };
+  // 0x0130 is written whenever both are off, whatever else the record holds.
+  const Case aCases[] = {{0, FALSE, 245}, {1, FALSE, 253}, {0, TRUE, 253}, {1, TRUE, 253}, {-7, 3, 253}};
+  for (const Case &c : aCases) {
+    SCOPED_TRACE(testing::Message() << c.nHolidayCalendar << " " << c.bEraByDate);
+    CCalendarSettings s = MakeDefaultSettings();
+    s.m_nHolidayCalendar = c.nHolidayCalendar;
+    s.m_bEraByDate = c.bEraByDate;
+    const Bytes bytes = SaveToBytes(s);
+    EXPECT_EQ(bytes.size(), c.nSize);
+    EXPECT_EQ(bytes, ExpectedStream(s));
+
+    CCalendarSettings loaded = MakeDefaultSettings();
+    const LoadResult r = LoadFromBytes(loaded, bytes);
+    EXPECT_EQ(r.nResult, static_cast<int>(bytes.size()));
+    ExpectSameSettings(loaded, s);
+  }
+}
+
+TEST(SettingsStreamTest, OlderReadersSeeVersion0150AsTheStreamOfTheOtherFields) {
+  // A reader that knows 0x0130 reads every later version as that and stops after the week
+  // start: what it reads is the stream of the same record with both settings off.
+  CCalendarSettings s = MakeDistinctSettings();
+  const Bytes plain = SaveToBytes(s);
+  s.m_nHolidayCalendar = 1;
+  s.m_bEraByDate = TRUE;
+  const Bytes bytes = SaveToBytes(s);
+  ASSERT_EQ(bytes.size(), plain.size() + 8);
+  EXPECT_EQ(Cut(Patched(bytes, 2, {0x30, 0x01}), plain.size()), plain);
+  EXPECT_EQ(Bytes(bytes.end() - 8, bytes.end()), Bytes({1, 0, 0, 0, 1, 0, 0, 0}));
+}
+
+TEST(SettingsStreamTest, TrailingFieldsReadOnlyWhenThere) {
+  CCalendarSettings source = MakeDistinctSettings();
+  source.m_nHolidayCalendar = 1;
+  source.m_bEraByDate = TRUE;
+  const Bytes stream = SaveToBytes(source);
+  const size_t nWeekStartEnd = stream.size() - 8;
+  Bytes extra = stream;
+  for (BYTE b : {9, 9, 9, 9, 9}) extra.push_back(b);
+  Bytes between = Patched(stream, 2, {0x4F, 0x01});
+  struct Case {
+    const char *pszName;
+    Bytes bytes;
+    size_t nConsumed;
+    int nHolidayCalendar;  // expected; the record starts with 5 and 6
+    BOOL bEraByDate;
+  };
+  const Case aCases[] = {
+      {"whole", stream, stream.size(), 1, TRUE},
+      {"extra bytes after", extra, stream.size(), 1, TRUE},
+      {"0x0160", Patched(stream, 2, {0x60, 0x01}), stream.size(), 1, TRUE},
+      {"era choice cut short", Cut(stream, stream.size() - 1), stream.size() - 4, 1, 6},
+      {"era choice missing", Cut(stream, stream.size() - 4), stream.size() - 4, 1, 6},
+      {"calendar cut short", Cut(stream, nWeekStartEnd + 3), nWeekStartEnd, 5, 6},
+      {"both missing", Cut(stream, nWeekStartEnd), nWeekStartEnd, 5, 6},
+      // Versions up to 0x014F are read as 0x0130, whatever follows.
+      {"0x014F", between, nWeekStartEnd, 5, 6},
+      {"0x0140", Patched(stream, 2, {0x40, 0x01}), nWeekStartEnd, 5, 6},
+  };
+  for (const Case &c : aCases) {
+    SCOPED_TRACE(c.pszName);
+    CCalendarSettings loaded = MakeDefaultSettings();
+    loaded.m_nHolidayCalendar = 5;
+    loaded.m_bEraByDate = 6;
+    const LoadResult r = LoadFromBytes(loaded, c.bytes);
+    EXPECT_EQ(r.nResult, static_cast<int>(c.nConsumed));
+    EXPECT_EQ(r.nPosition, c.nConsumed);
+    CCalendarSettings expected = source;
+    expected.m_nHolidayCalendar = c.nHolidayCalendar;
+    expected.m_bEraByDate = c.bEraByDate;
     ExpectSameSettings(loaded, expected);
   }
 }

@@ -39,6 +39,8 @@ std::vector<std::string> DiffSettings(const CCalendarSettings &a, const CCalenda
     bSameRules = a.m_arrHolidays[i] == b.m_arrHolidays[i];
   check(bSameRules, "m_arrHolidays");
   ORVO_CHECK_FIELD(m_crHoliday);
+  ORVO_CHECK_FIELD(m_nHolidayCalendar);
+  ORVO_CHECK_FIELD(m_bEraByDate);
 #undef ORVO_CHECK_FIELD
 #undef ORVO_CHECK_FONT
   return astrNames;
