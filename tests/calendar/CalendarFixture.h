@@ -4,6 +4,7 @@
 #include <afx.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "FixedToday.h"
@@ -21,3 +22,15 @@ class CalendarFixture : public ::testing::Test {
 };
 
 inline std::string Text(const CString &str) { return std::string(static_cast<LPCSTR>(str), str.GetLength()); }
+
+inline CWordArray Rules(std::initializer_list<WORD> rules) {
+  CWordArray arr;
+  for (const WORD w : rules) arr.Add(w);
+  return arr;
+}
+
+// The factory rule list, written out here rather than taken from the settings.
+inline CWordArray DefaultRules() {
+  return Rules({0x0101, 0x01EB, 0x020B, 0x0315, 0x041D, 0x0503, 0x0505, 0x07E1, 0x09E1, 0x0917, 0x0AEB, 0x0B03,
+                0x0B17, 0x0C17});
+}

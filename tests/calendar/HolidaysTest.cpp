@@ -7,21 +7,6 @@
 
 namespace {
 
-const WORD g_awDefaultRules[] = {0x0101, 0x01EB, 0x020B, 0x0315, 0x041D, 0x0503, 0x0505,
-                                 0x07E1, 0x09E1, 0x0917, 0x0AEB, 0x0B03, 0x0B17, 0x0C17};
-
-CWordArray Rules(std::initializer_list<WORD> rules) {
-  CWordArray arr;
-  for (const WORD w : rules) arr.Add(w);
-  return arr;
-}
-
-CWordArray DefaultRules() {
-  CWordArray arr;
-  for (const WORD w : g_awDefaultRules) arr.Add(w);
-  return arr;
-}
-
 class HolidaysTest : public CalendarFixture {
  protected:
   // Every flagged slot of a month, hidden ones past its end included.

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "CalendarFixture.h"
-#include "settings/DefaultHolidays.h"
 
 namespace {
 
@@ -15,18 +14,6 @@ struct CYearList {
 const CYearList g_aPublishedList[] = {
 #include "JapanHolidayList.inc"
 };
-
-CWordArray Rules(std::initializer_list<WORD> rules) {
-  CWordArray arr;
-  for (const WORD w : rules) arr.Add(w);
-  return arr;
-}
-
-CWordArray FactoryRules() {
-  CWordArray arr;
-  for (const WORD w : g_awDefaultHolidays) arr.Add(w);
-  return arr;
-}
 
 class NationalHolidaysTest : public CalendarFixture {
  protected:
@@ -53,7 +40,7 @@ class NationalHolidaysTest : public CalendarFixture {
 TEST_F(NationalHolidaysTest, EveryYearMatchesThePublishedList) {
   // The law decides alone: the factory rules add nothing and the bridge flag plays no part, the
   // law's own day between two holidays is kept either way.
-  const CWordArray arrNone, arrFactory = FactoryRules();
+  const CWordArray arrNone, arrFactory = DefaultRules();
   for (const CWordArray *pRules : {&arrNone, &arrFactory}) {
     for (const BOOL bBridge : {TRUE, FALSE}) {
       m_month.m_bBridgeHolidays = bBridge;
