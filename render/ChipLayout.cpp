@@ -85,6 +85,8 @@ void CChipLayout::Recalc(HWND hWnd, const CCalendarSettings &settings, CalendarM
   month.m_nMonthStyle = settings.m_nMonthStyle;
   month.m_nWeekdayStyle = settings.m_nWeekdayStyle;
   month.m_bBridgeHolidays = settings.m_bBridgeHolidays;
+  month.m_nHolidayCalendar = settings.m_nHolidayCalendar;
+  month.m_bEraByDate = settings.m_bEraByDate;
   month.ApplyHolidays(settings.m_arrHolidays);
 
   HGDIOBJ hOldFont = SelectObject(hDC, m_hFontTitle);

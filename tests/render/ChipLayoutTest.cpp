@@ -110,6 +110,21 @@ TEST(ChipLayout, DateTextsAndTodayForTheCurrentMonthOnly) {
   EXPECT_EQ(h.m_chip.m_layout.m_acrDay[20], kHoliday);  // Marine Day, the third Monday
 }
 
+TEST(ChipLayout, HolidayCalendarAndEraChoiceReachTheModel) {
+  CChipHarness h(2003, 6, 15);
+  h.m_chip.m_nYearStyle = 2;
+  h.Update("2019/05");
+  EXPECT_EQ(h.m_chip.m_layout.m_strTitleFirst, "平成31年");
+  EXPECT_EQ(h.m_chip.m_layout.m_acrDay[0], kText);  // May 1, a Wednesday
+
+  h.m_chip.m_nHolidayCalendar = 1;
+  h.m_chip.m_bEraByDate = TRUE;
+  h.Update("2019/05");
+  EXPECT_EQ(h.m_chip.m_layout.m_strTitleFirst, "令和元年");
+  EXPECT_EQ(h.m_chip.m_layout.m_acrDay[0], kHoliday);  // the accession
+  EXPECT_EQ(h.m_chip.m_layout.m_acrDay[1], kHoliday);  // between two holidays
+}
+
 // Title, header and grid each measured in their own font, hidden parts left out, and the
 // enlarged today font kept out of the default size.
 TEST(ChipLayout, DefaultSizeMeasuresEachPartInItsOwnFont) {
