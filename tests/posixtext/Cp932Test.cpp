@@ -1,3 +1,4 @@
+// The text engine's walk over a whole text; the table itself is tested with the code pages.
 #include "text/Cp932.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 namespace standin::text {
 namespace {
 
+constexpr char32_t kNone = codepages::kCp932Replacement;
+
 struct DecodeCase {
   const char *name;
   std::string bytes;  // only the first length bytes are the text
@@ -15,17 +18,14 @@ struct DecodeCase {
   std::vector<char32_t> expected;
 };
 
-TEST(Cp932Decode, DecodesCharactersAndReplacesBrokenSequences) {
+TEST(Cp932Decode, WalksCharacterByCharacter) {
   const DecodeCase cases[] = {
       {"kanji weekdays", "日月火", 6, {0x65E5, 0x6708, 0x706B}},
-      {"ascii and digits", "A 88", 4, {'A', ' ', '8', '8'}},
-      {"half-width katakana single bytes", "\xB1\xDF\xA1", 3, {0xFF71, 0xFF9F, 0xFF61}},
       {"mixed widths", "平成15年", 8, {0x5E73, 0x6210, '1', '5', 0x5E74}},
-      {"lead byte at the end", "A\x93", 2, {'A', kReplacementChar}},
-      // The byte after the length would complete 日; it must not be read.
-      {"lead byte cut by the length", "\x93\xFA", 1, {kReplacementChar}},
-      {"lead byte with a trail that is no character", "\x81\x20Z", 3, {kReplacementChar, 'Z'}},
-      {"bytes outside the code page", "\x80\xA0\xFD", 3, {kReplacementChar, kReplacementChar, kReplacementChar}},
+      {"half-width katakana between", "A\xB1" "B", 3, {'A', 0xFF71, 'B'}},
+      {"lead byte at the end", "A\x93", 2, {'A', kNone}},
+      {"lead byte cut by the length", "\x93\xFA", 1, {kNone}},
+      {"broken pair then a letter", "\x81\x20Z", 3, {kNone, 'Z'}},
       {"empty", "", 0, {}},
   };
   for (const DecodeCase &c : cases) {

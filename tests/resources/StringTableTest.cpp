@@ -1,6 +1,7 @@
 // The string table's texts, in code page 932 as LoadStringA and CString::LoadString give them.
 #include <gtest/gtest.h>
 
+#include <Cp932.h>
 #include <afx.h>
 #include "AfxModuleState.h"
 
@@ -16,13 +17,11 @@ namespace {
 const char kNoConfiguration[] = "現在、ここで設定できるオプションはありません。";
 const char kSettingsCaption[] = "Orvo カレンダーの設定";
 
-bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
 // The longest run of whole characters of text that fits room bytes.
 std::string WholeCharactersWithin(const std::string &text, size_t room) {
   size_t n = 0;
   while (n < text.size()) {
-    size_t step = IsLeadByte(static_cast<unsigned char>(text[n])) ? 2 : 1;
+    size_t step = codepages::IsCp932LeadByte(static_cast<unsigned char>(text[n])) ? 2 : 1;
     if (n + step > room) break;
     n += step;
   }

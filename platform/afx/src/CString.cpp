@@ -1,5 +1,7 @@
 #include "CString.h"
 
+#include <Cp932.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdarg>
@@ -13,11 +15,7 @@ char g_chNil = '\0';
 
 bool IsAsciiSpace(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
 
-// Code page 932 lead bytes; the byte after one is never a character of its own.
-bool IsLeadByte(char ch) {
-  const BYTE b = static_cast<BYTE>(ch);
-  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
+bool IsLeadByte(char ch) { return codepages::IsCp932LeadByte(static_cast<BYTE>(ch)); }
 
 char FoldAscii(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; }
 

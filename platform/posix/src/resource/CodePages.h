@@ -9,16 +9,12 @@
 
 namespace standin {
 
-// The first byte of a double-byte character in code page 932.
-inline bool IsLeadByte932(unsigned char b) {
-  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
 // Code page 932 text for UTF-16 text; a character without a code in 932 becomes defaultChar.
 std::string WideToCodePage932(const WCHAR *text, size_t length, char defaultChar,
                               bool &usedDefault);
 
-// UTF-16 for code page 932 text; an undefined or cut sequence becomes U+30FB.
+// UTF-16 for code page 932 text; an undefined or cut sequence becomes the code page's
+// replacement character.
 std::vector<WCHAR> CodePage932ToWide(const char *text, size_t length, bool &invalid);
 
 std::string WideToUtf8(const WCHAR *text, size_t length);

@@ -3,6 +3,8 @@
 #include "CodePages.h"
 #include "ResourceImage.h"
 
+#include <Cp932.h>
+
 #include <cstring>
 
 namespace {
@@ -49,7 +51,7 @@ int WINAPI LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBuf
   size_t room = static_cast<size_t>(cchBufferMax - 1);
   size_t count = 0;
   while (count < bytes.size()) {
-    size_t step = standin::IsLeadByte932(static_cast<unsigned char>(bytes[count])) ? 2 : 1;
+    size_t step = codepages::IsCp932LeadByte(static_cast<unsigned char>(bytes[count])) ? 2 : 1;
     if (count + step > room || count + step > bytes.size()) break;
     count += step;
   }

@@ -1,20 +1,17 @@
-// Code page 932 (Shift_JIS as Windows has it): the narrow text of the whole system.
+// The text engine's forms of code page 932 text: code points to draw, UTF-8 for fontconfig.
 #pragma once
+
+#include <Cp932.h>
+
 #include <cstddef>
 #include <string>
 #include <vector>
 
 namespace standin::text {
 
-// Stands for a byte sequence that is not a character: the katakana middle dot, which Windows
-// substitutes in this code page, so the replacement shows in Japanese fonts.
-inline constexpr char32_t kReplacementChar = 0x30FB;
+using codepages::IsCp932LeadByte;
 
-// True for the first byte of a double-byte character.
-bool IsCp932LeadByte(unsigned char byte);
-
-// Decodes length bytes into one code point per character: a lead byte takes the byte after it,
-// a pair without a character and a lead byte at the very end give kReplacementChar each.
+// One code point per character; what is no character gives the code page's replacement.
 void DecodeCp932(const char *text, size_t length, std::vector<char32_t> &out);
 
 // The same decoding, as UTF-8 (for fontconfig's family names).
