@@ -60,7 +60,7 @@ TEST_F(ChipUpdateTest, BlockThatGetSaveDataWroteRestoresEverySetting) {
   CCalendarSettings saved;
   saved.SetDefaults();
   SetDistinctSettings(saved);
-  ASSERT_EQ(DiffSettings(saved, m_harness.m_chip).size(), 26u) << "the probe misses a field";
+  ASSERT_EQ(DiffSettings(saved, m_harness.m_chip).size(), 28u) << "the probe misses a field";
 
   HGLOBAL hData = GlobalAlloc(GMEM_MOVEABLE, 4);
   ASSERT_EQ(WriteSaveBlock(saved, &hData), 1);

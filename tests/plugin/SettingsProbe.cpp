@@ -35,4 +35,6 @@ void SetDistinctSettings(CCalendarSettings &s) {
   s.m_arrHolidays.Add(0x02DD);
   s.m_arrHolidays.Add(0x0C1F);
   s.m_crHoliday = RGB(16, 17, 18);
+  s.m_nHolidayCalendar = 1;
+  s.m_bEraByDate = TRUE;
 }

@@ -51,6 +51,8 @@ TEST(SettingsDefaultsTest, FactoryValues) {
   EXPECT_EQ(s.m_bBridgeHolidays, 1);
   EXPECT_EQ(Rules(s), kDefaultRules);
   EXPECT_EQ(s.m_crHoliday, s.m_crSunday);
+  EXPECT_EQ(s.m_nHolidayCalendar, 0);
+  EXPECT_EQ(s.m_bEraByDate, 0);
 }
 
 TEST(SettingsDefaultsTest, DefaultFontAtTheScreensResolution) {
@@ -104,6 +106,8 @@ TEST(SettingsDefaultsTest, MakeLogFontCases) {
 
 TEST(SettingsDefaultsTest, SetDefaultsAgainReplacesTheRules) {
   CCalendarSettings s = MakeDistinctSettings();
+  s.m_nHolidayCalendar = 1;
+  s.m_bEraByDate = TRUE;
   s.m_arrHolidays.RemoveAll();
   s.m_arrHolidays.SetSize(0, 100);
   s.SetDefaults();
