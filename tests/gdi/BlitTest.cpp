@@ -1,7 +1,10 @@
 // Block transfers: one-to-one copies clipped to the destination, tiling, overlapping copies in
-// one surface, and nearest-neighbour stretching.
+// one surface, and nearest-neighbour stretching with the source pixels GDI picks.
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <sstream>
+#include <string>
 
 #include "Canvas.h"
 
@@ -176,5 +179,105 @@ TEST(StretchBlt, NegativeExtentsMirrorFromTheOriginBackwards) {
   }
   EXPECT_EQ(target.CountOtherOutside(RECT{1, 1, 5, 4}, kWhite), 0);
 }
+
+
+// Which source pixels a stretch shows where, along each axis. Every source pixel has a colour
+// of its own bits: its column in bits 0 to 9 and its row in bits 12 to 21, set for OR merging
+// and cleared otherwise, so a destination pixel tells which columns and rows it came from.
+struct PickCase {
+  const char *name;
+  int sourceSize;                // square
+  int origin, extent;            // destination, on both axes
+  int sourceOrigin, sourceExtent;
+  int mode;
+  // Per destination pixel from 0: the source pixels it shows, "-" where it is left alone.
+  const char *across;
+  const char *down;
+};
+
+void PrintTo(const PickCase &c, std::ostream *os) { *os << c.name; }
+
+constexpr COLORREF kUntouched = RGB(0x12, 0x34, 0x56);
+constexpr int kRowBit = 12;
+
+COLORREF PickColour(int mode, int column, int row) {
+  const DWORD bits = 1u << column | 1u << (kRowBit + row);
+  const DWORD v = mode == WHITEONBLACK ? bits : ~bits & 0xFFFFFF;
+  return RGB(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
+
+// The columns and rows a destination colour came from, as "columns/rows".
+std::string Picked(int mode, COLORREF c) {
+  if (c == kUntouched) return "-/-";
+  DWORD v = GetRValue(c) | GetGValue(c) << 8 | GetBValue(c) << 16;
+  if (mode != WHITEONBLACK) v = ~v & 0xFFFFFF;
+  std::string columns, rows;
+  for (int b = 0; b < 10; ++b) {
+    if (v >> b & 1) columns += static_cast<char>('0' + b);
+    if (v >> (kRowBit + b) & 1) rows += static_cast<char>('0' + b);
+  }
+  return columns + "/" + rows;
+}
+
+std::vector<std::string> Tokens(const char *text) {
+  std::istringstream in(text);
+  std::vector<std::string> tokens;
+  for (std::string t; in >> t;) tokens.push_back(t);
+  return tokens;
+}
+
+class StretchPick : public ::testing::TestWithParam<PickCase> {};
+
+TEST_P(StretchPick, ShowsTheSourcePixelsGdiPicks) {
+  const PickCase &c = GetParam();
+  const std::vector<std::string> across = Tokens(c.across), down = Tokens(c.down);
+  const int size = c.extent < 0 ? -c.extent + 2 : c.extent + 2;
+  ASSERT_EQ(across.size(), static_cast<size_t>(size));
+  ASSERT_EQ(down.size(), static_cast<size_t>(size));
+  Canvas source(c.sourceSize, c.sourceSize);
+  for (int y = 0; y < c.sourceSize; ++y) {
+    for (int x = 0; x < c.sourceSize; ++x) source.Set(x, y, PickColour(c.mode, x, y));
+  }
+  Canvas target(size, size);
+  target.Clear(kUntouched);
+  SetStretchBltMode(target.Dc(), c.mode);
+  ASSERT_TRUE(StretchBlt(target.Dc(), c.origin, c.origin, c.extent, c.extent, source.Dc(), c.sourceOrigin,
+                         c.sourceOrigin, c.sourceExtent, c.sourceExtent, SRCCOPY));
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const bool left = across[x] == "-" || down[y] == "-";
+      EXPECT_EQ(Picked(c.mode, target.At(x, y)), left ? "-/-" : across[x] + "/" + down[y]) << x << "," << y;
+    }
+  }
+}
+
+// Measured on GDI. A centre on the edge between two source pixels takes the lower one, as in
+// 2 -> 45, whose 23rd pixel is the last of the first source pixel.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StretchPick,
+    ::testing::Values(
+        PickCase{"enlarge_2_to_3", 2, 0, 3, 0, 2, BLACKONWHITE, "0 0 1 - -", "0 0 1 - -"},
+        PickCase{"enlarge_4_to_6", 4, 0, 6, 0, 4, COLORONCOLOR, "0 0 1 2 2 3 - -", "0 0 1 2 2 3 - -"},
+        PickCase{"enlarge_10_to_25", 10, 0, 25, 0, 10, BLACKONWHITE,
+                 "0 0 0 1 1 2 2 2 3 3 4 4 4 5 5 6 6 6 7 7 8 8 8 9 9 - -",
+                 "0 0 0 1 1 2 2 2 3 3 4 4 4 5 5 6 6 6 7 7 8 8 8 9 9 - -"},
+        PickCase{"enlarge_2_to_45", 2, 0, 45, 0, 2, BLACKONWHITE,
+                 "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 - -",
+                 "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 - -"},
+        PickCase{"merge_7_to_3", 7, 0, 3, 0, 7, BLACKONWHITE, "01 234 56 - -", "01 234 56 - -"},
+        PickCase{"merge_10_to_4", 10, 0, 4, 0, 10, BLACKONWHITE, "012 34 567 89 - -", "012 34 567 89 - -"},
+        PickCase{"merge_9_to_6", 9, 0, 6, 0, 9, WHITEONBLACK, "01 2 34 5 67 8 - -", "01 2 34 5 67 8 - -"},
+        PickCase{"merge_3_to_2", 3, 0, 2, 0, 3, WHITEONBLACK, "01 2 - -", "01 2 - -"},
+        PickCase{"keep_7_to_3", 7, 0, 3, 0, 7, COLORONCOLOR, "1 4 6 - -", "0 2 5 - -"},
+        PickCase{"keep_10_to_4", 10, 0, 4, 0, 10, COLORONCOLOR, "2 4 7 9 - -", "0 3 5 8 - -"},
+        PickCase{"mirror_destination_2_to_3", 2, 3, -3, 0, 2, BLACKONWHITE, "- 1 0 0 -", "- 1 0 0 -"},
+        PickCase{"mirror_destination_merge_7_to_3", 7, 3, -3, 0, 7, BLACKONWHITE, "- 56 234 01 -",
+                 "- 56 234 01 -"},
+        PickCase{"mirror_destination_keep_7_to_3", 7, 3, -3, 0, 7, COLORONCOLOR, "- 6 4 1 -", "- 5 2 0 -"},
+        PickCase{"mirror_source_2_to_3", 2, 0, 3, 1, -2, BLACKONWHITE, "1 1 0 - -", "1 1 0 - -"},
+        PickCase{"mirror_source_keep_7_to_3", 7, 0, 3, 6, -7, COLORONCOLOR, "5 2 0 - -", "6 4 1 - -"},
+        PickCase{"mirror_both_merge_7_to_3", 7, 3, -3, 6, -7, BLACKONWHITE, "- 01 234 56 -", "- 01 234 56 -"},
+        PickCase{"source_partly_outside", 4, 0, 6, -2, 6, BLACKONWHITE, "- - 0 1 2 3 - -", "- - 0 1 2 3 - -"}),
+    [](const auto &param) { return std::string(param.param.name); });
 
 }  // namespace

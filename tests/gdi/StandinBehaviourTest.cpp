@@ -125,4 +125,38 @@ TEST(StandinBehaviour, SelectedFontGoesWhenDeselected) {
   DeleteDC(first);
 }
 
+
+// A stretch reads each source pixel it needs once and writes each destination pixel once,
+// whatever the proportions: a thin source over a wide area must not cost their product.
+struct StretchCost {
+  const char *name;
+  int sourceWidth, sourceHeight;
+  int width, height;
+};
+
+class StretchCostCase : public ::testing::TestWithParam<StretchCost> {};
+
+TEST_P(StretchCostCase, CostsSourcePlusDestination) {
+  const StretchCost &c = GetParam();
+  Canvas source(c.sourceWidth, c.sourceHeight);
+  Canvas target(c.width, c.height);
+  ASSERT_TRUE(source.IsValid() && target.IsValid());
+  const LONG bound = c.sourceWidth * c.sourceHeight + c.width * c.height;
+  for (int mode : {BLACKONWHITE, WHITEONBLACK, COLORONCOLOR, HALFTONE}) {
+    SetStretchBltMode(target.Dc(), mode);
+    StandinResetGdiCounters();
+    ASSERT_TRUE(StretchBlt(target.Dc(), 0, 0, c.width, c.height, source.Dc(), 0, 0, c.sourceWidth,
+                           c.sourceHeight, SRCCOPY));
+    EXPECT_LE(StandinGetGdiCounters().stretchPixels, bound) << "mode " << mode;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Proportions, StretchCostCase,
+                         ::testing::Values(StretchCost{"tall_onto_chip", 1, 200000, 211, 129},
+                                           StretchCost{"wide_onto_chip", 200000, 1, 211, 129},
+                                           StretchCost{"tall_onto_wide", 1, 20000, 2000, 10},
+                                           StretchCost{"enlarging", 3, 2, 600, 400},
+                                           StretchCost{"shrinking", 900, 700, 20, 10}),
+                         [](const auto &param) { return std::string(param.param.name); });
+
 }  // namespace

@@ -35,6 +35,8 @@ typedef struct StandinGdiCounters {
   LONG textExtentCalls;     /* GetTextExtentPoint32A calls */
   LONG badDeletes;          /* DeleteObject, DeleteDC or ReleaseDC of a handle that is not live,
                                null included: a second delete of the same object shows here */
+  LONG stretchPixels;       /* source pixels StretchBlt read plus destination pixels it wrote,
+                               up to the largest LONG */
 } StandinGdiCounters;
 
 /* Counters since the start of the process or the last reset. */

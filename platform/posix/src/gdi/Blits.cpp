@@ -49,46 +49,62 @@ void CopyBlock(const DrawTarget &target, int x, int y, int cx, int cy, const Pix
   }
 }
 
-// The source pixels behind each destination pixel along one axis. A negative extent runs from
-// the origin backwards, the origin pixel included: the destination x + w + 1 .. x.
+// Which source pixels each destination pixel takes along one axis, as GDI picks them. Indices
+// count from the origins; a negative extent runs from the origin backwards, the origin pixel
+// included: the destination x + w + 1 .. x. Enlarging, destination pixel i takes the source
+// pixel under its centre; shrinking, source pixel k goes to the destination pixel under its
+// centre. A centre on an edge between two pixels takes the lower one.
+enum class Pick { All, First, Last };  // of the source pixels shrinking gathers
+
 struct AxisMap {
-  int firstDest = 0;        // the destination pixel of entry 0
-  std::vector<int> first;   // per destination pixel: its first source pixel
-  std::vector<int> count;   // and how many source pixels, stepping by step
-  int step = 1;
+  int firstDest = 0;     // the destination pixel of entry 0
+  std::vector<int> lo;   // per destination pixel: the source pixels lo .. hi - 1, cut to the source
+  std::vector<int> hi;
 };
 
-AxisMap MapAxis(int origin, int extent, int sourceOrigin, int sourceExtent, int clipFrom, int clipTo, bool combine) {
+AxisMap MapAxis(int origin, int extent, int sourceOrigin, int sourceExtent, int clipFrom, int clipTo,
+                int sourceLimit, Pick pick) {
   AxisMap map;
   const int64_t size = extent < 0 ? -int64_t{extent} : extent;
   const int64_t sourceSize = sourceExtent < 0 ? -int64_t{sourceExtent} : sourceExtent;
   const int64_t from = std::max<int64_t>(extent > 0 ? origin : int64_t{origin} + extent + 1, clipFrom);
   const int64_t to = std::min<int64_t>(extent > 0 ? int64_t{origin} + extent : int64_t{origin} + 1, clipTo);
+  const int step = sourceExtent > 0 ? 1 : -1;
   map.firstDest = static_cast<int>(from);
-  map.step = sourceExtent > 0 ? 1 : -1;
+  // The first source pixel that goes to destination pixel i when shrinking.
+  auto groupStart = [&](int64_t i) { return i == 0 ? 0 : (2 * sourceSize * i - size) / (2 * size) + 1; };
   for (int64_t p = from; p < to; ++p) {
-    const int64_t i = extent > 0 ? p - origin : origin - p;  // counted from the origin
+    const int64_t i = extent > 0 ? p - origin : origin - p;
     int64_t k0, k1;
-    if (combine && size < sourceSize) {
-      // Shrinking: every source pixel falls on exactly one destination pixel.
-      k0 = (i * sourceSize + size - 1) / size;
-      k1 = ((i + 1) * sourceSize + size - 1) / size;
-    } else {
-      k0 = (2 * i + 1) * sourceSize / (2 * size);  // the source pixel under the centre
+    if (size >= sourceSize) {
+      k0 = ((2 * i + 1) * sourceSize - 1) / (2 * size);
       k1 = k0 + 1;
+    } else {
+      k0 = groupStart(i);
+      k1 = groupStart(i + 1);
+      if (pick == Pick::First) k1 = k0 + 1;
+      if (pick == Pick::Last) k0 = k1 - 1;
     }
-    map.first.push_back(static_cast<int>(sourceOrigin + map.step * k0));
-    map.count.push_back(static_cast<int>(k1 - k0));
+    const int64_t a = sourceOrigin + step * k0, b = sourceOrigin + step * (k1 - 1);
+    map.lo.push_back(static_cast<int>(std::clamp<int64_t>(std::min(a, b), 0, sourceLimit)));
+    map.hi.push_back(static_cast<int>(std::clamp<int64_t>(std::max(a, b) + 1, 0, sourceLimit)));
   }
   return map;
 }
 
+// BLACKONWHITE and WHITEONBLACK merge the pixels shrinking gathers, keeping the darker bits
+// (AND) or the lighter (OR); the other modes keep one of them, the last across and the first
+// down. Pixels beyond the source take no part. Neighbouring destination columns that take the
+// same source columns share one merged value, and rows that take the same source rows one
+// merged row, so a call costs the source pixels it reads plus the destination pixels it writes.
 void StretchBlock(const DrawTarget &target, int x, int y, int w, int h, const PixelBuffer &source, int sx, int sy,
                   int sw, int sh, int mode) {
-  const bool combine = mode == BLACKONWHITE || mode == WHITEONBLACK;
-  const AxisMap columns = MapAxis(x, w, sx, sw, target.bounds.left, target.bounds.right, combine);
-  const AxisMap rows = MapAxis(y, h, sy, sh, target.bounds.top, target.bounds.bottom, combine);
-  if (columns.first.empty() || rows.first.empty()) return;
+  const bool merge = mode == BLACKONWHITE || mode == WHITEONBLACK;
+  const AxisMap columns = MapAxis(x, w, sx, sw, target.bounds.left, target.bounds.right, source.Width(),
+                                  merge ? Pick::All : Pick::Last);
+  const AxisMap rows = MapAxis(y, h, sy, sh, target.bounds.top, target.bounds.bottom, source.Height(),
+                               merge ? Pick::All : Pick::First);
+  if (columns.lo.empty() || rows.lo.empty()) return;
   // A snapshot keeps the source intact when it is also the target.
   std::vector<uint32_t> snapshot;
   if (&source == target.pixels) {
@@ -101,28 +117,39 @@ void StretchBlock(const DrawTarget &target, int x, int y, int w, int h, const Pi
   auto sourceRow = [&](int row) -> const uint32_t * {
     return snapshot.empty() ? source.Row(row) : snapshot.data() + static_cast<size_t>(row) * source.Width();
   };
-  for (size_t j = 0; j < rows.first.size(); ++j) {
-    const int py = rows.firstDest + static_cast<int>(j);
-    uint32_t *out = target.pixels->Row(py);
-    for (size_t i = 0; i < columns.first.size(); ++i) {
-      const int px = columns.firstDest + static_cast<int>(i);
-      if (!target.clip->IsVisible(px, py)) continue;
-      // BLACKONWHITE keeps the darker bits of the pixels it merges (AND), WHITEONBLACK the
-      // lighter (OR); pixels beyond the source take no part.
-      bool any = false;
-      uint32_t value = 0;
-      for (int r = 0, sr = rows.first[j]; r < rows.count[j]; ++r, sr += rows.step) {
-        if (sr < 0 || sr >= source.Height()) continue;
+  std::vector<size_t> spanOf(columns.lo.size());  // per destination column: its run
+  std::vector<size_t> spanColumn;                 // per run: its first destination column
+  for (size_t i = 0; i < columns.lo.size(); ++i) {
+    if (i == 0 || columns.lo[i] != columns.lo[i - 1] || columns.hi[i] != columns.hi[i - 1]) spanColumn.push_back(i);
+    spanOf[i] = spanColumn.size() - 1;
+  }
+  std::vector<uint32_t> value(spanColumn.size());
+  std::vector<char> any(spanColumn.size());
+  int64_t visited = 0;
+  for (size_t j = 0; j < rows.lo.size(); ++j) {
+    if (j == 0 || rows.lo[j] != rows.lo[j - 1] || rows.hi[j] != rows.hi[j - 1]) {
+      std::fill(any.begin(), any.end(), 0);
+      for (int sr = rows.lo[j]; sr < rows.hi[j]; ++sr) {
         const uint32_t *src = sourceRow(sr);
-        for (int c = 0, sc = columns.first[i]; c < columns.count[i]; ++c, sc += columns.step) {
-          if (sc < 0 || sc >= source.Width()) continue;
-          value = !any ? src[sc] : mode == WHITEONBLACK ? value | src[sc] : value & src[sc];
-          any = true;
+        for (size_t u = 0; u < spanColumn.size(); ++u) {
+          const size_t c = spanColumn[u];
+          visited += columns.hi[c] - columns.lo[c];
+          for (int sc = columns.lo[c]; sc < columns.hi[c]; ++sc) {
+            value[u] = !any[u] ? src[sc] : mode == WHITEONBLACK ? value[u] | src[sc] : value[u] & src[sc];
+            any[u] = 1;
+          }
         }
       }
-      if (any) out[px] = value;
     }
+    const int py = rows.firstDest + static_cast<int>(j);
+    uint32_t *out = target.pixels->Row(py);
+    for (size_t i = 0; i < columns.lo.size(); ++i) {
+      const int px = columns.firstDest + static_cast<int>(i);
+      if (any[spanOf[i]] && target.clip->IsVisible(px, py)) out[px] = value[spanOf[i]];
+    }
+    visited += static_cast<int64_t>(columns.lo.size());
   }
+  CountStretchPixels(visited);
 }
 
 }  // namespace

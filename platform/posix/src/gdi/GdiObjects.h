@@ -119,6 +119,7 @@ Bitmap *DefaultBitmap();
 void CountBadDelete();
 void CountCreateFont();
 void CountTextExtent();
+void CountStretchPixels(int64_t n);
 
 // A context lets go of an object; one deleted meanwhile goes now if no other context holds it.
 void Deselect(Object *object);

@@ -1,7 +1,9 @@
 // The handle registry, the stock objects and the accounting that tests read.
 #include <standin/standin.h>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <unordered_map>
 
@@ -131,6 +133,10 @@ Bitmap *DefaultBitmap() { return TheRegistry().defaultBitmap; }
 void CountBadDelete() { ++TheRegistry().counters.badDeletes; }
 void CountCreateFont() { ++TheRegistry().counters.createFontCalls; }
 void CountTextExtent() { ++TheRegistry().counters.textExtentCalls; }
+void CountStretchPixels(int64_t n) {
+  LONG &count = TheRegistry().counters.stretchPixels;
+  count = static_cast<LONG>(std::min<int64_t>(int64_t{count} + n, std::numeric_limits<LONG>::max()));
+}
 
 }  // namespace standin::gdi
 
