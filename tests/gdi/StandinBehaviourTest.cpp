@@ -9,8 +9,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <future>  // with the durations: <chrono> itself does not build for code page 932
 #include <thread>
+#include <tuple>
 
 #include "BmpFiles.h"
 #include "Canvas.h"
@@ -125,6 +128,50 @@ TEST(StandinBehaviour, SelectedFontGoesWhenDeselected) {
   DeleteDC(first);
 }
 
+
+// What the process has read from files so far, and its resident memory, from /proc.
+long long ProcField(const char *file, const char *field) {
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(field, 0) == 0) return std::atoll(line.c_str() + std::strlen(field));
+  }
+  return -1;
+}
+long long BytesRead() { return ProcField("/proc/self/io", "rchar:"); }
+long long ResidentKiB() { return ProcField("/proc/self/status", "VmRSS:"); }
+long long PeakResidentKiB() { return ProcField("/proc/self/status", "VmHWM:"); }
+
+// A large file is read only as far as its headers say: one that is no bitmap, or whose picture
+// ends long before the file does, costs its headers and its rows, not its size.
+TEST(StandinBehaviour, BitmapFilesAreReadOnlyAsFarAsTheirHeadersSay) {
+  constexpr off_t kFileSize = off_t{255} << 20;
+  std::vector<uint8_t> tiny = bmpfiles::Build(bmpfiles::Layout{"tiny", 2, 2, 24});
+  std::vector<uint8_t> junk(64, 'X');
+  for (const auto &[name, start, loads] : {std::tuple{"not_a_bitmap", &junk, false}, std::tuple{"long_tail", &tiny, true}}) {
+    bmpfiles::TempFile file(name, *start);
+    ASSERT_EQ(truncate(file.Path().c_str(), kFileSize), 0);
+    const long long before = BytesRead();
+    HBITMAP hbm = bmpfiles::LoadBmpFile(file.Path());
+    EXPECT_LT(BytesRead() - before, 64 << 10) << name;
+    EXPECT_EQ(hbm != nullptr, loads) << name;
+    if (hbm) DeleteObject(hbm);
+  }
+}
+
+// The pixels are decoded straight into the bitmap: loading a 1-bit 4096 × 4096 file (2 MiB)
+// costs its 64 MiB bitmap, not a second decoded copy besides.
+TEST(StandinBehaviour, LoadingHoldsOneDecodedCopy) {
+  constexpr int kSide = 4096;
+  constexpr long long kBitmapKiB = 4LL * kSide * kSide / 1024;
+  auto file = std::make_unique<bmpfiles::TempFile>("mono_4096", bmpfiles::Build(bmpfiles::Layout{"", kSide, kSide, 1}));
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+  const long long before = ResidentKiB();
+  ASSERT_GE(PeakResidentKiB(), before);
+  HBITMAP hbm = bmpfiles::LoadBmpFile(file->Path());
+  ASSERT_NE(hbm, nullptr);
+  EXPECT_LT(PeakResidentKiB() - before, kBitmapKiB * 3 / 2);
+  DeleteObject(hbm);
+}
 
 // A stretch reads each source pixel it needs once and writes each destination pixel once,
 // whatever the proportions: a thin source over a wide area must not cost their product.

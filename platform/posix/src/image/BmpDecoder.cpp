@@ -1,7 +1,6 @@
 #include "image/BmpDecoder.h"
 
 #include <bit>
-#include <new>
 
 namespace standin::image {
 
@@ -25,37 +24,21 @@ bool IsKnownHeaderSize(uint32_t size) {
   return size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
-// One channel of a BI_BITFIELDS pixel, scaled to 0..255. A mask must be one run of bits.
-struct Channel {
-  uint32_t mask = 0;
-  int shift = 0;
-  uint64_t max = 0;  // the largest value under the mask; 0 for an empty mask
+// A mask must be one run of bits.
+bool InitChannel(Channel &channel, uint32_t m) {
+  channel.mask = m;
+  if (m == 0) return true;
+  channel.shift = std::countr_zero(m);
+  channel.max = m >> channel.shift;
+  return (channel.max & (channel.max + 1)) == 0;
+}
 
-  bool Init(uint32_t m) {
-    mask = m;
-    if (m == 0) return true;
-    shift = std::countr_zero(m);
-    max = m >> shift;
-    return (max & (max + 1)) == 0;
-  }
-  uint32_t Extract(uint32_t pixel) const {
-    if (max == 0) return 0;
-    return static_cast<uint32_t>((((pixel & mask) >> shift) * 255 + max / 2) / max);
-  }
-};
+uint32_t Extract(const Channel &channel, uint32_t pixel) {
+  if (channel.max == 0) return 0;
+  return static_cast<uint32_t>((((pixel & channel.mask) >> channel.shift) * 255 + channel.max / 2) / channel.max);
+}
 
-struct Layout {
-  int width = 0;
-  int rows = 0;
-  bool topDown = false;
-  int bitCount = 0;
-  Channel red, green, blue;
-  std::vector<uint32_t> palette;  // for 1, 4 and 8 bits per pixel
-  const uint8_t *bits = nullptr;
-  size_t stride = 0;
-};
-
-bool ReadLayout(const uint8_t *data, size_t size, Layout &layout) {
+bool ReadHeader(const uint8_t *data, size_t size, uint64_t fileSize, BmpHeader &layout) {
   if (size < kFileHeaderSize + kInfoHeaderSize || data[0] != 'B' || data[1] != 'M') return false;
   const uint32_t offBits = U32(data + 10);
   const uint8_t *info = data + kFileHeaderSize;
@@ -71,10 +54,10 @@ bool ReadLayout(const uint8_t *data, size_t size, Layout &layout) {
   const bool bitfields = compression == kCompressionBitfields;
   if (compression != kCompressionRgb && !(bitfields && (bitCount == 16 || bitCount == 32))) return false;
   layout.width = width;
-  layout.rows = height < 0 ? -height : height;
+  layout.height = height < 0 ? -height : height;
   layout.topDown = height < 0;
   layout.bitCount = bitCount;
-  if (int64_t{layout.width} * layout.rows > kMaxPixels) return false;
+  if (int64_t{layout.width} * layout.height > kMaxPixels) return false;
 
   size_t headersEnd = kFileHeaderSize + headerSize;
   uint32_t masks[3] = {0xFF0000, 0x00FF00, 0x0000FF};
@@ -91,7 +74,10 @@ bool ReadLayout(const uint8_t *data, size_t size, Layout &layout) {
     for (int i = 0; i < 3; ++i) masks[i] = U32(at + 4 * i);
     if ((masks[0] | masks[1] | masks[2]) == 0) return false;
   }
-  if (!layout.red.Init(masks[0]) || !layout.green.Init(masks[1]) || !layout.blue.Init(masks[2])) return false;
+  if (!InitChannel(layout.red, masks[0]) || !InitChannel(layout.green, masks[1]) ||
+      !InitChannel(layout.blue, masks[2])) {
+    return false;
+  }
 
   if (bitCount <= 8) {
     const uint32_t maxColors = 1u << bitCount;
@@ -105,23 +91,26 @@ bool ReadLayout(const uint8_t *data, size_t size, Layout &layout) {
     }
     headersEnd += count * 4;
   }
-  if (offBits < headersEnd || offBits >= size) return false;
+  if (offBits < headersEnd || offBits >= fileSize) return false;
 
   // Rows are padded to four bytes; the last row needs only its pixels.
   const uint64_t rowBytes = (uint64_t{static_cast<uint32_t>(width)} * bitCount + 7) / 8;
+  layout.rowBytes = static_cast<size_t>(rowBytes);
   layout.stride = static_cast<size_t>((rowBytes + 3) / 4 * 4);
-  const uint64_t available = size - offBits;
-  const uint64_t rowsAfterFirst = static_cast<uint64_t>(layout.rows - 1);
+  const uint64_t available = fileSize - offBits;
+  const uint64_t rowsAfterFirst = static_cast<uint64_t>(layout.height - 1);
   if (rowBytes > available || rowsAfterFirst > (available - rowBytes) / layout.stride) return false;
-  layout.bits = data + offBits;
+  layout.offBits = offBits;
   return true;
 }
 
-uint32_t PaletteColor(const Layout &layout, uint32_t index) {
+uint32_t PaletteColor(const BmpHeader &layout, uint32_t index) {
   return index < layout.palette.size() ? layout.palette[index] : 0;
 }
 
-void DecodeRow(const Layout &layout, const uint8_t *src, uint32_t *out) {
+}  // namespace
+
+void DecodeBmpRow(const BmpHeader &layout, const uint8_t *src, uint32_t *out) {
   switch (layout.bitCount) {
     case 1:
     case 4:
@@ -144,33 +133,24 @@ void DecodeRow(const Layout &layout, const uint8_t *src, uint32_t *out) {
       const int bytes = layout.bitCount / 8;
       for (int x = 0; x < layout.width; ++x, src += bytes) {
         const uint32_t v = bytes == 2 ? U16(src) : U32(src);
-        out[x] = layout.blue.Extract(v) | layout.green.Extract(v) << 8 | layout.red.Extract(v) << 16;
+        out[x] = Extract(layout.blue, v) | Extract(layout.green, v) << 8 | Extract(layout.red, v) << 16;
       }
       break;
     }
   }
 }
 
-}  // namespace
+bool ReadBmpHeader(const uint8_t *head, size_t headSize, uint64_t fileSize, BmpHeader &header) {
+  header = BmpHeader{};
+  return head && headSize <= fileSize && ReadHeader(head, headSize, fileSize, header);
+}
 
-bool DecodeBmp(const uint8_t *data, size_t size, DecodedBmp &out) {
-  Layout layout;
-  if (!data || !ReadLayout(data, size, layout)) return false;
-  std::vector<uint32_t> pixels;
-  try {
-    pixels.resize(static_cast<size_t>(layout.width) * layout.rows);
-  } catch (const std::bad_alloc &) {
-    return false;
-  }
-  for (int y = 0; y < layout.rows; ++y) {
-    const int fileRow = layout.topDown ? y : layout.rows - 1 - y;
-    DecodeRow(layout, layout.bits + static_cast<size_t>(fileRow) * layout.stride,
-              pixels.data() + static_cast<size_t>(y) * layout.width);
-  }
-  out.width = layout.width;
-  out.height = layout.rows;
-  out.pixels = std::move(pixels);
-  return true;
+uint64_t StoredRowOffset(const BmpHeader &header, int storedRow) {
+  return header.offBits + static_cast<uint64_t>(storedRow) * header.stride;
+}
+
+int PictureRow(const BmpHeader &header, int storedRow) {
+  return header.topDown ? storedRow : header.height - 1 - storedRow;
 }
 
 }  // namespace standin::image
