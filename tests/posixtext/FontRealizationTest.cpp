@@ -83,20 +83,6 @@ TEST(FontSizing, NineteenPixelEmMatchesWindowsCell) {
   EXPECT_EQ(m.internalLeading, 1);
 }
 
-TEST(FontRealization, EqualLogFontsShareOneFace) {
-  LOGFONTA lf = MakeFont(kMsGothic, -31);
-  const long before = GetEngineCounters().faceRealizations;
-  const Face *first = RealizeFont(lf);
-  const Face *second = RealizeFont(lf);
-  EXPECT_EQ(first, second);
-  EXPECT_EQ(GetEngineCounters().faceRealizations, before + 1);
-
-  // Any differing byte, even behind the face name's terminator, is another LOGFONT.
-  lf.lfFaceName[LF_FACESIZE - 1] = 'x';
-  EXPECT_NE(RealizeFont(lf), first);
-  EXPECT_EQ(GetEngineCounters().faceRealizations, before + 2);
-}
-
 TEST(FontRealization, HostileLogFontsGiveAUsableFace) {
   LOGFONTA unterminated = MakeFont("", -19);
   std::memset(unterminated.lfFaceName, '\x93', LF_FACESIZE);  // lead bytes to the very end

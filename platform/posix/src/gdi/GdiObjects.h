@@ -37,7 +37,6 @@ struct Font : Object {
   static constexpr Kind kKind = Kind::Font;
   Font() : Object(kKind) {}
   LOGFONTA lf{};
-  const text::Face *face = nullptr;  // realised on first use
 };
 
 struct Brush : Object {

@@ -7,10 +7,8 @@ using namespace standin::gdi;
 
 namespace {
 
-const standin::text::Face *FaceOf(Font &font) {
-  if (!font.face) font.face = standin::text::RealizeFont(font.lf);
-  return font.face;
-}
+// Realised for each call: the engine keeps only the fonts used last.
+const standin::text::Face *FaceOf(const Font &font) { return standin::text::RealizeFont(font.lf); }
 
 // The top-left corner of the text cell for the reference point (x, y) and the alignment.
 POINT CellOrigin(UINT align, int x, int y, const SIZE &extent, const standin::text::FontMetrics &metrics) {

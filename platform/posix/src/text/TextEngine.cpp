@@ -1,5 +1,6 @@
-// The engine's shared state: FreeType, the open font files, the realised faces by LOGFONT and
-// their rendered glyphs, behind one mutex.
+// The engine's shared state: FreeType, the open font files, the realised faces by the LOGFONT
+// fields that select them (the most recently used few dozen) and their rendered glyphs, behind
+// one mutex.
 #include "text/TextEngine.h"
 
 #include "text/Cp932.h"
@@ -12,6 +13,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <cstring>
+#include <list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -27,13 +31,19 @@ constexpr int64_t kBarSegmentWidth = 1024;       // underlines go out in pieces 
 // one huge font cannot flush the small glyphs every paint reuses.
 constexpr size_t kMaxKeptCoverage = kGlyphCacheBudget / 64;
 
-static_assert(sizeof(LOGFONTA) == 60, "faces are keyed by the 60 bytes of a LOGFONTA");
+static_assert(offsetof(LOGFONTA, lfFaceName) == 28, "the selecting fields precede the face name unpadded");
+
+struct CachedFace {
+  std::string key;
+  std::unique_ptr<Face> face;
+};
 
 struct Engine {
   std::mutex mutex;
   FT_Library library = nullptr;
   std::map<std::pair<std::string, int>, FT_Face> files;  // null: the file did not open
-  std::unordered_map<std::string, std::unique_ptr<Face>> faces;
+  std::list<CachedFace> faces;  // most recently used first
+  std::unordered_map<std::string, std::list<CachedFace>::iterator> facesByKey;
   size_t glyphBytes = 0;
   Glyph unkept;  // the last glyph drawn that was too large to keep, until the next one
   EngineCounters counters{};
@@ -76,7 +86,7 @@ const Glyph &Keep(Engine &engine, Face &face, FT_UInt index, Glyph glyph) {
     face.glyphs.erase(old);
   }
   if (engine.glyphBytes + CacheBytes(glyph) > kGlyphCacheBudget) {
-    for (auto &entry : engine.faces) entry.second->glyphs.clear();
+    for (CachedFace &entry : engine.faces) entry.face->glyphs.clear();
     engine.glyphBytes = 0;
   }
   engine.glyphBytes += CacheBytes(glyph);
@@ -141,22 +151,48 @@ void ForEachBar(const Face &face, int64_t x, int64_t y, int64_t width, Visit vis
   if (face.strikeOut) visit(x, y + face.strikeOutBar.top, width, face.strikeOutBar.thickness);
 }
 
+// The same LOGFONT with nothing behind the face name's terminator, and its key: the fields that
+// choose a font, in their order, and the name up to the terminator.
+LOGFONTA Selecting(const LOGFONTA &lf, std::string &key) {
+  LOGFONTA clean = lf;
+  const size_t nameLength = strnlen(lf.lfFaceName, LF_FACESIZE);
+  std::memset(clean.lfFaceName + nameLength, 0, LF_FACESIZE - nameLength);
+  key.assign(reinterpret_cast<const char *>(&clean), offsetof(LOGFONTA, lfFaceName) + nameLength);
+  return clean;
+}
+
+// Drops the least recently used face with its glyphs.
+void EvictOldest(Engine &engine) {
+  CachedFace &oldest = engine.faces.back();
+  for (const auto &entry : oldest.face->glyphs) engine.glyphBytes -= CacheBytes(entry.second);
+  if (oldest.face->ftSize) FT_Done_Size(oldest.face->ftSize);
+  engine.facesByKey.erase(oldest.key);
+  engine.faces.pop_back();
+}
+
 }  // namespace
 
 const Face *RealizeFont(const LOGFONTA &lf) {
   Engine &engine = TheEngine();
   std::lock_guard lock(engine.mutex);
-  std::string key(reinterpret_cast<const char *>(&lf), sizeof lf);
-  auto it = engine.faces.find(key);
-  if (it != engine.faces.end()) return it->second.get();
+  std::string key;
+  const LOGFONTA clean = Selecting(lf, key);
+  auto it = engine.facesByKey.find(key);
+  if (it != engine.facesByKey.end()) {
+    engine.faces.splice(engine.faces.begin(), engine.faces, it->second);
+    return it->second->face.get();
+  }
   std::unique_ptr<Face> face;
-  for (const FontChoice &choice : ChooseFontFiles(lf)) {
-    if (FT_Face ftFace = OpenFontFile(engine, choice)) face = CreateFace(ftFace, lf);
+  for (const FontChoice &choice : ChooseFontFiles(clean)) {
+    if (FT_Face ftFace = OpenFontFile(engine, choice)) face = CreateFace(ftFace, clean);
     if (face) break;
   }
-  if (!face) face = CreateFace(nullptr, lf);
+  if (!face) face = CreateFace(nullptr, clean);
   ++engine.counters.faceRealizations;
-  return engine.faces.emplace(std::move(key), std::move(face)).first->second.get();
+  if (engine.faces.size() >= kMaxCachedFaces) EvictOldest(engine);
+  engine.faces.push_front(CachedFace{key, std::move(face)});
+  engine.facesByKey.emplace(std::move(key), engine.faces.begin());
+  return engine.faces.front().face.get();
 }
 
 FontMetrics GetFontMetrics(const Face *face) {
@@ -240,7 +276,9 @@ void AppendTextOutline(const Face *face, int x, int y, const char *text, int len
 EngineCounters GetEngineCounters() {
   Engine &engine = TheEngine();
   std::lock_guard lock(engine.mutex);
-  return engine.counters;
+  EngineCounters counters = engine.counters;
+  counters.cachedFaces = static_cast<long>(engine.faces.size());
+  return counters;
 }
 
 }  // namespace standin::text

@@ -12,9 +12,13 @@ namespace standin::text {
 struct Face;  // a realised font: face + pixel size + style; owned and cached by the engine
 
 // Realises a LOGFONTA (face name in code page 932). Never returns null: an unknown face falls
-// back to a Japanese default. Equal LOGFONTs (all 60 bytes) give the same cached Face.
-// A Face lives as long as the process, so callers may keep the pointer.
+// back to a Japanese default. LOGFONTs that agree in every field that selects a font (all but
+// the bytes behind the face name's terminator) give the same cached Face. The cache keeps the
+// most recently realised few dozen, so a caller realises its font again for each use rather
+// than keeping the pointer beyond it.
 const Face *RealizeFont(const LOGFONTA &lf);
+// A host that keeps making fonts of new sizes or names stays within this many faces.
+inline constexpr size_t kMaxCachedFaces = 64;
 
 struct FontMetrics {
   int height;           // cell height = ascent + descent (what GetTextExtentPoint32A's cy reports)
@@ -57,9 +61,9 @@ using Contour = std::vector<OutlinePoint>;
 void AppendTextOutline(const Face *face, int x, int y, const char *text, int length,
                        std::vector<Contour> &contours);
 
-// Accounting for tests: cache misses of RealizeFont (faces actually opened/sized) and glyph
-// renders (cache misses).
-struct EngineCounters { long faceRealizations; long glyphRenders; };
+// Accounting for tests: cache misses of RealizeFont (faces actually opened/sized), glyph
+// renders (cache misses), and the faces cached now.
+struct EngineCounters { long faceRealizations; long glyphRenders; long cachedFaces; };
 EngineCounters GetEngineCounters();
 
 }  // namespace standin::text
