@@ -12,7 +12,9 @@
 #include <standin/standin.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,13 @@ class BenchChip {
   }
 
   void Update() { benchmark::DoNotOptimize(m_chip.Update(m_window.Handle(), &m_info)); }
+  // A background bitmap file in a placement (0 centre, 1 tile, 2 stretch), laid out again.
+  void SetBackground(const std::string &strPath, int nPlacement) {
+    m_chip.m_nBackground = 1;
+    m_chip.m_nBitmapPlacement = nPlacement;
+    m_chip.m_strBitmapPath = strPath.c_str();
+    Update();
+  }
   void Paint() { benchmark::DoNotOptimize(m_chip.Paint(m_window.Handle(), m_surface.Dc())); }
   // The least any painting of the chip does: fill its background, transfer it once.
   void PaintFloor() {
@@ -127,6 +136,50 @@ void BM_PaintHugeFont(benchmark::State &state) {
   state.SetLabel(chip.Size() + ", lfHeight -1000");
 }
 BENCHMARK(BM_PaintHugeFont)->Unit(benchmark::kMillisecond);
+
+// A 24-bit bitmap file of the size in the temporary folder, made once per size.
+std::string BitmapFile(int nWidth, int nHeight) {
+  const std::string strPath = "/tmp/orvo_bench_" + std::to_string(nWidth) + "x" + std::to_string(nHeight) + ".bmp";
+  const size_t nStride = (static_cast<size_t>(nWidth) * 3 + 3) / 4 * 4;
+  std::vector<BYTE> file(54 + nStride * nHeight);
+  auto put32 = [&](size_t at, DWORD v) {
+    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<BYTE>(v >> (8 * i));
+  };
+  file[0] = 'B', file[1] = 'M';
+  put32(2, static_cast<DWORD>(file.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<DWORD>(nWidth));
+  put32(22, static_cast<DWORD>(nHeight));
+  file[26] = 1, file[28] = 24;
+  for (size_t i = 54; i < file.size(); ++i) file[i] = static_cast<BYTE>(i * 37 >> 3);
+  if (FILE *pFile = std::fopen(strPath.c_str(), "wb")) {
+    std::fwrite(file.data(), 1, file.size(), pFile);
+    std::fclose(pFile);
+  }
+  return strPath;
+}
+
+// Painting over a background bitmap: placement (0 centre, 1 tile, 2 stretch), the bitmap's
+// width and height, and the chip's scale. A tall thin bitmap and a tiny tile are what a file can
+// make of a chip's background; the chip's own picture costs the same.
+void BM_PaintBackground(benchmark::State &state) {
+  BenchChip chip(static_cast<int>(state.range(3)));
+  const int nWidth = static_cast<int>(state.range(1)), nHeight = static_cast<int>(state.range(2));
+  chip.SetBackground(BitmapFile(nWidth, nHeight), static_cast<int>(state.range(0)));
+  for (auto _ : state) chip.Paint();
+  state.SetLabel(chip.Size() + ", bitmap " + std::to_string(nWidth) + "x" + std::to_string(nHeight));
+}
+BENCHMARK(BM_PaintBackground)
+    ->ArgNames({"placement", "bw", "bh", "scale"})
+    ->Args({2, 64, 64, 1})
+    ->Args({2, 1, 65536, 1})
+    ->Args({2, 1, 65536, 4})
+    ->Args({1, 64, 64, 1})
+    ->Args({1, 1, 1, 1})
+    ->Args({1, 1, 1, 4})
+    ->Args({0, 64, 64, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PaintFloor(benchmark::State &state) {
   BenchChip chip(static_cast<int>(state.range(0)));
