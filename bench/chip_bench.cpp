@@ -2,6 +2,7 @@
 // area measured against the floor of one opaque fill and one transfer, and saving its data.
 #include <afx.h>
 
+#include "Bmp24File.h"
 #include "ChipSurface.h"
 #include "ChipWindow.h"
 #include "TypicalChipFont.h"
@@ -137,22 +138,10 @@ void BM_PaintHugeFont(benchmark::State &state) {
 }
 BENCHMARK(BM_PaintHugeFont)->Unit(benchmark::kMillisecond);
 
-// A 24-bit bitmap file of the size in the temporary folder, made once per size.
+// A 24-bit bitmap file of the size in the temporary folder.
 std::string BitmapFile(int nWidth, int nHeight) {
   const std::string strPath = "/tmp/orvo_bench_" + std::to_string(nWidth) + "x" + std::to_string(nHeight) + ".bmp";
-  const size_t nStride = (static_cast<size_t>(nWidth) * 3 + 3) / 4 * 4;
-  std::vector<BYTE> file(54 + nStride * nHeight);
-  auto put32 = [&](size_t at, DWORD v) {
-    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<BYTE>(v >> (8 * i));
-  };
-  file[0] = 'B', file[1] = 'M';
-  put32(2, static_cast<DWORD>(file.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<DWORD>(nWidth));
-  put32(22, static_cast<DWORD>(nHeight));
-  file[26] = 1, file[28] = 24;
-  for (size_t i = 54; i < file.size(); ++i) file[i] = static_cast<BYTE>(i * 37 >> 3);
+  const std::vector<BYTE> file = MakeBmp24File(nWidth, nHeight);
   if (FILE *pFile = std::fopen(strPath.c_str(), "wb")) {
     std::fwrite(file.data(), 1, file.size(), pFile);
     std::fclose(pFile);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Bmp24File.h"
 #include "ChipHarness.h"
 #include "ExportPrototypes.h"
 
@@ -37,28 +38,10 @@ long long ResidentKiB() {
   return -1;
 }
 
-// A small bitmap file for the chips that have a background.
-std::vector<BYTE> SmallBitmap() {
-  constexpr int kWidth = 7, kHeight = 5, kStride = 24;  // 7 × 3 bytes, padded to 4
-  std::vector<BYTE> file(54 + kStride * kHeight, 0);
-  auto put32 = [&](size_t at, DWORD v) {
-    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<BYTE>(v >> (8 * i));
-  };
-  file[0] = 'B', file[1] = 'M';
-  put32(2, static_cast<DWORD>(file.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, kWidth);
-  put32(22, kHeight);
-  file[26] = 1, file[28] = 24;
-  for (size_t i = 54; i < file.size(); ++i) file[i] = static_cast<BYTE>(i * 37);
-  return file;
-}
-
 class CSoak {
  public:
   CSoak() : m_random(20031103), m_bitmapPath(std::filesystem::temp_directory_path() / "orvo_soak_background.bmp") {
-    const std::vector<BYTE> bitmap = SmallBitmap();
+    const std::vector<BYTE> bitmap = MakeBmp24File(7, 5);
     std::ofstream(m_bitmapPath, std::ios::binary)
         .write(reinterpret_cast<const char *>(bitmap.data()), static_cast<std::streamsize>(bitmap.size()));
   }
