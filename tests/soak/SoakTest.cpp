@@ -16,7 +16,7 @@
 
 #include "Bmp24File.h"
 #include "ChipHarness.h"
-#include "ExportPrototypes.h"
+#include "plugin/Exports.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ class CSoak {
     HWND hWnd = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, Pick(40, 240), Pick(30, 180), NULL, NULL, NULL, NULL);
     CHostChip host(kTexts[Pick(0, std::size(kTexts) - 1)]);
     Vary(host);
-    void *pChip = NULL;
+    CCalendarChip *pChip = NULL;
     ASSERT_EQ(InitializeChip(&pChip, hWnd, &host.m_info), 0);
     CHostChip next(kTexts[Pick(0, std::size(kTexts) - 1)]);
     Vary(next);
@@ -137,7 +137,7 @@ class CSoak {
     return stream;
   }
 
-  void Paint(void *pChip, HWND hWnd) {
+  void Paint(CCalendarChip *pChip, HWND hWnd) {
     RECT rc{};
     GetClientRect(hWnd, &rc);
     PaintInto(rc.right, rc.bottom, [&](HDC hDC) { DrawChip(pChip, hWnd, hDC); });
