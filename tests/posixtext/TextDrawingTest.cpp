@@ -1,4 +1,5 @@
 #include "TextTestFonts.h"
+#include "text/CoverageBlend.h"
 #include "text/Cp932.h"
 
 #include <gtest/gtest.h>
@@ -151,12 +152,13 @@ TEST(TextRender, SyntheticStylesChangeTheInk) {
   const Face *bold = RealizeFont(boldFont);
   EXPECT_GT(Width(bold, "88"), Width(regular, "88"));
   EXPECT_GT(TotalInk(Draw(bold, 0, 0, "88")), TotalInk(Draw(regular, 0, 0, "88")) * 11 / 10);
-  // Like an overstrike, the bold glyph keeps its left edge and grows into the wider advance.
+  // Strokes thicken by a fraction of a pixel both ways: at this size the bold glyph keeps its
+  // left edge and baseline, reaches into the wider advance and stands a pixel taller.
   const Box thin = InkBox(Draw(regular, 0, 0, "8"));
   const Box thick = InkBox(Draw(bold, 0, 0, "8"));
   EXPECT_EQ(thick.left, thin.left);
   EXPECT_EQ(thick.right, thin.right + Width(bold, "8") - Width(regular, "8"));
-  EXPECT_EQ(thick.top, thin.top);
+  EXPECT_EQ(thick.top, thin.top - 1);
   EXPECT_EQ(thick.bottom, thin.bottom);
 
   LOGFONTA italicFont = regularFont;
@@ -186,7 +188,7 @@ TEST(TextRender, UnderlineAndStrikeOutAreSolidBarsUnderTheWholeText) {
       EXPECT_EQ(bar.width, width);
       EXPECT_GE(bar.top, 7);
       EXPECT_LE(bar.top + bar.height, 7 + m.height);
-      EXPECT_EQ(bar.Sum(), 255L * bar.width * bar.height);
+      EXPECT_EQ(bar.Sum(), long{kFullCoverage} * bar.width * bar.height);
     }
     if (lf.lfUnderline) {
       EXPECT_GE(masks[glyphMasks].top, 7 + m.ascent);  // below the baseline
@@ -341,6 +343,37 @@ TEST(TextOutline, UnderlineAddsARectangleTurningLikeTheGlyphs) {
     return std::llabs(SignedArea(a)) < std::llabs(SignedArea(b));
   });
   EXPECT_EQ(SignedArea(bar) > 0, SignedArea(outer) > 0);
+}
+
+}  // namespace
+}  // namespace standin::text
+
+namespace standin::text {
+namespace {
+
+// Whether any pixel of the masks is partly covered.
+bool HasPartialCoverage(const std::vector<DrawnMask> &masks) {
+  for (const DrawnMask &m : masks)
+    for (uint8_t level : m.coverage)
+      if (level != 0 && level != kFullCoverage) return true;
+  return false;
+}
+
+// IPA Gothic's grid-fitting table asks for black and white from 9 to 16 pixels per em and for
+// grey below and above; synthetic bold stays grey at every size.
+TEST(TextRender, GridFittingTableChoosesBlackAndWhiteOrGrey) {
+  const struct {
+    LONG height;
+    LONG weight;
+    bool grey;
+  } cases[] = {{-8, FW_NORMAL, true},  {-9, FW_NORMAL, false}, {-12, FW_NORMAL, false}, {-16, FW_NORMAL, false},
+               {17, FW_NORMAL, false}, {-17, FW_NORMAL, true}, {-24, FW_NORMAL, true},  {-16, FW_BOLD, true},
+               {-12, FW_BOLD, true}};
+  for (const auto &c : cases) {
+    const auto masks = Draw(RealizeFont(MakeFont(kMsGothic, c.height, c.weight)), 0, 0, "日8a");
+    ASSERT_FALSE(masks.empty());
+    EXPECT_EQ(HasPartialCoverage(masks), c.grey) << c.height << " weight " << c.weight;
+  }
 }
 
 }  // namespace

@@ -1,22 +1,10 @@
 #include "gdi/Raster.h"
 
+#include "text/CoverageBlend.h"
+
 #include <algorithm>
 
 namespace standin::gdi {
-
-namespace {
-
-// dst + (src - dst) × a / 255 per channel, rounded; exact for a = 0 and a = 255.
-uint32_t Blend(uint32_t dst, uint32_t src, uint32_t a) {
-  uint32_t out = 0;
-  for (int shift = 0; shift < 24; shift += 8) {
-    const uint32_t d = (dst >> shift) & 0xFF, s = (src >> shift) & 0xFF;
-    out |= ((d * (255 - a) + s * a + 127) / 255) << shift;
-  }
-  return out;
-}
-
-}  // namespace
 
 RECT Intersect(const RECT &a, const RECT &b) {
   return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -76,8 +64,8 @@ void BlendCoverage(const DrawTarget &target, const text::CoverageMask &mask, uin
     uint32_t *row = target.pixels->Row(y);
     const uint8_t *cov = mask.coverage + static_cast<ptrdiff_t>(y - mask.top) * mask.pitch;
     for (int x = r.left; x < r.right; ++x) {
-      const uint32_t a = cov[x - mask.left];
-      if (a != 0 && target.clip->IsVisible(x, y)) row[x] = Blend(row[x], pixel, a);
+      const uint8_t level = cov[x - mask.left];
+      if (level != 0 && target.clip->IsVisible(x, y)) row[x] = text::BlendCoverageLevel(row[x], pixel, level);
     }
   }
 }

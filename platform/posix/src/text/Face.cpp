@@ -3,6 +3,7 @@
 // rounded, so a cell here is as tall as on Windows.
 #include "text/Face.h"
 
+#include FT_GASP_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
@@ -15,6 +16,8 @@ constexpr int64_t kDefaultCellHeight = 16;  // lfHeight 0
 // Larger requests are clamped. No screen font needs more: an em of 1024 pixels is taller than
 // most screens, and one glyph's coverage stays near a megabyte.
 constexpr int64_t kMaxPixels = 1024;
+// Synthetic bold thickens strokes by a 24th of the em, whatever the size.
+constexpr int64_t kEmboldenDivisor = 24;
 
 // Vertical design of a face in font units.
 struct Design {
@@ -132,7 +135,10 @@ std::unique_ptr<Face> CreateFace(FT_Face ftFace, const LOGFONTA &lf) {
     face->ftFace = ftFace;
     // The face's own style, not fontconfig's answer: its configuration may report a regular
     // face as bold or oblique when it expects the renderer to synthesise.
-    face->emboldened = lf.lfWeight >= 600 && !(ftFace->style_flags & FT_STYLE_FLAG_BOLD);
+    if (lf.lfWeight >= 600 && !(ftFace->style_flags & FT_STYLE_FLAG_BOLD))
+      face->emboldenStrength = static_cast<FT_Pos>(em * 64 / kEmboldenDivisor);
+    const FT_Int gasp = FT_Get_Gasp(ftFace, static_cast<FT_UInt>(em));
+    face->bilevel = gasp != FT_GASP_NO_TABLE && !(gasp & FT_GASP_DO_GRAY) && face->emboldenStrength == 0;
     face->oblique = lf.lfItalic != 0 && !(ftFace->style_flags & FT_STYLE_FLAG_ITALIC);
   }
   face->underline = lf.lfUnderline != 0;
@@ -145,7 +151,7 @@ std::unique_ptr<Face> CreateFace(FT_Face ftFace, const LOGFONTA &lf) {
   m.descent = static_cast<int>(descent);
   m.internalLeading = static_cast<int>(Scale(designCell - d.unitsPerEm, em, d.unitsPerEm));
   const int64_t singleWidth = Scale(d.aveCharWidth, emX, d.unitsPerEm);
-  const int boldExtra = face->emboldened ? 1 : 0;
+  const int boldExtra = face->emboldenStrength > 0 ? 1 : 0;
   m.aveCharWidth = static_cast<int>(singleWidth + boldExtra);
   m.maxCharWidth = static_cast<int>(Scale(d.bboxWidth, emX, d.unitsPerEm) + boldExtra);
   // Proportional faces have the bit set: the flag's name says the opposite of what it means.

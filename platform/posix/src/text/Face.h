@@ -23,7 +23,7 @@ struct Glyph {
   int top;
   int width;
   int height;
-  std::vector<uint8_t> coverage;  // width × height, rows of width bytes
+  std::vector<uint8_t> coverage;  // width × height coverage levels, rows of width bytes
 };
 
 // A horizontal bar (underline, strike-out), relative to the cell's top.
@@ -36,7 +36,9 @@ struct Face {
   FT_Face ftFace = nullptr;  // null when no font file could be opened: draws nothing
   FT_Size ftSize = nullptr;  // this font's size on the shared face
   FontMetrics metrics{};
-  bool emboldened = false;  // synthetic bold: outlines thickened, every advance one pixel wider
+  // Synthetic bold: outlines thickened on both axes by this much (26.6), advances one pixel wider.
+  FT_Pos emboldenStrength = 0;
+  bool bilevel = false;  // the face's grid-fitting table asks for hinted black-and-white glyphs
   // Fixed-pitch faces: a glyph whose unhinted advance (16.16 pixels) reaches doubleWidthFrom is
   // double width and advances doubleWidthAdvance, twice the single width; 0 in proportional faces.
   FT_Fixed doubleWidthFrom = 0;

@@ -1,10 +1,11 @@
 #include "text/GlyphLoader.h"
 
+#include "text/CoverageBlend.h"
+
 #include FT_OUTLINE_H
 
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 
 namespace standin::text {
 namespace {
@@ -14,11 +15,23 @@ constexpr FT_Fixed kItalicShear = 0x0366A;  // about 12 degrees, as synthetic it
 // to, room for bold, italic and the freak outlines that reach far beyond their em.
 constexpr int64_t kMaxCoverageBytes = 4 << 20;
 
-// The hinted outline at the face's size, without styles, in the face's slot.
-bool LoadOutline(const Face &face, FT_UInt index) {
+// The hinted outline at the face's size, without styles, in the face's slot: hinted for
+// black-and-white pixels when it is to be rendered so, as FreeType's own bilevel rendering is.
+bool LoadOutline(const Face &face, FT_UInt index, bool forBilevel) {
   if (!face.ftFace || FT_Activate_Size(face.ftSize) != 0) return false;
-  if (FT_Load_Glyph(face.ftFace, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return false;
+  const FT_Int32 flags = FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | (forBilevel ? FT_LOAD_TARGET_MONO : 0);
+  if (FT_Load_Glyph(face.ftFace, index, flags) != 0) return false;
   return face.ftFace->glyph->format == FT_GLYPH_FORMAT_OUTLINE;
+}
+
+// Synthetic bold and italic on the loaded outline.
+void ApplyStyles(const Face &face) {
+  FT_GlyphSlot slot = face.ftFace->glyph;
+  if (face.emboldenStrength > 0) FT_Outline_EmboldenXY(&slot->outline, face.emboldenStrength, face.emboldenStrength);
+  if (face.oblique) {
+    FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
+    FT_Outline_Transform(&slot->outline, &shear);
+  }
 }
 
 // The loaded glyph's advance in whole pixels: hinted, a double-width glyph of a fixed-pitch face
@@ -27,7 +40,7 @@ int LoadedAdvance(const Face &face) {
   const FT_GlyphSlot slot = face.ftFace->glyph;
   int advance = static_cast<int>((slot->advance.x + 32) >> 6);
   if (face.doubleWidthAdvance > 0 && slot->linearHoriAdvance >= face.doubleWidthFrom) advance = face.doubleWidthAdvance;
-  return advance + (face.emboldened ? 1 : 0);
+  return advance + (face.emboldenStrength > 0 ? 1 : 0);
 }
 
 struct PixelBox {
@@ -49,15 +62,8 @@ bool FitsInt(int64_t value) { return value >= INT_MIN && value <= INT_MAX; }
 }  // namespace
 
 bool LoadStyledGlyph(const Face &face, FT_UInt index) {
-  if (!LoadOutline(face, index)) return false;
-  FT_GlyphSlot slot = face.ftFace->glyph;
-  if (face.emboldened) {
-    FT_Outline_EmboldenXY(&slot->outline, 64, 0);
-  }
-  if (face.oblique) {
-    FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
-    FT_Outline_Transform(&slot->outline, &shear);
-  }
+  if (!LoadOutline(face, index, false)) return false;
+  ApplyStyles(face);
   return true;
 }
 
@@ -80,13 +86,19 @@ Glyph RenderGlyph(const Face &face, FT_UInt index) {
   Glyph glyph{};
   glyph.rendered = true;
   if (!LoadStyledGlyph(face, index)) return glyph;
-  FT_GlyphSlot slot = face.ftFace->glyph;
+  // The advance is the measured one: hinting for black and white may move it.
   glyph.advance = LoadedAdvance(face);
+  if (face.bilevel) {
+    if (!LoadOutline(face, index, true)) return glyph;
+    ApplyStyles(face);
+  }
+  FT_GlyphSlot slot = face.ftFace->glyph;
   const PixelBox box = OutlineBox(slot->outline);
   if (box.width * box.height > kMaxCoverageBytes) return glyph;
-  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
+  if (FT_Render_Glyph(slot, face.bilevel ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) return glyph;
   const FT_Bitmap &bitmap = slot->bitmap;
-  if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0) return glyph;
+  const bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
+  if ((!mono && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) || bitmap.width == 0 || bitmap.rows == 0) return glyph;
   const size_t width = bitmap.width;
   const size_t rows = bitmap.rows;
   if (width * rows > static_cast<size_t>(kMaxCoverageBytes)) return glyph;
@@ -98,8 +110,11 @@ Glyph RenderGlyph(const Face &face, FT_UInt index) {
   const size_t pitch = static_cast<size_t>(std::abs(bitmap.pitch));
   for (size_t row = 0; row < rows; ++row) {
     // A negative pitch stores the rows bottom-up.
-    size_t sourceRow = bitmap.pitch >= 0 ? row : rows - 1 - row;
-    std::memcpy(&glyph.coverage[row * width], bitmap.buffer + sourceRow * pitch, width);
+    const uint8_t *source = bitmap.buffer + (bitmap.pitch >= 0 ? row : rows - 1 - row) * pitch;
+    uint8_t *levels = &glyph.coverage[row * width];
+    for (size_t col = 0; col < width; ++col) {
+      levels[col] = mono ? ((source[col / 8] >> (7 - col % 8)) & 1) * kFullCoverage : CoverageLevel(source[col]);
+    }
   }
   return glyph;
 }

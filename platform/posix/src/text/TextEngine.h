@@ -34,8 +34,9 @@ FontMetrics GetFontMetrics(const Face *face);
 // Extent of code-page-932 text: cx = sum of advances, cy = cell height.
 SIZE MeasureText(const Face *face, const char *text, int length);
 
-// One glyph's coverage, 8-bit alpha (0..255), already placed in device pixel coordinates
-// (left/top of the mask's top-left pixel). Underline and strike-out come as extra solid masks.
+// One glyph's coverage in levels 0 to kFullCoverage (text/CoverageBlend.h), already placed in
+// device pixel coordinates (left/top of the mask's top-left pixel). Underline and strike-out
+// come as extra fully covered masks.
 struct CoverageMask {
   int left;
   int top;
