@@ -5,12 +5,12 @@
 #include "Bmp24File.h"
 #include "ChipSurface.h"
 #include "ChipWindow.h"
+#include "FixedToday.h"
 #include "TypicalChipFont.h"
 #include "plugin/CalendarChip.h"
 #include "plugin/SaveBlock.h"
 
 #include <benchmark/benchmark.h>
-#include <standin/standin.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -86,15 +86,7 @@ class BenchChip {
 
  private:
   // First, so that the chip's month model is built on the fixed date.
-  struct FixedClock {
-    FixedClock() {
-      SYSTEMTIME today{};
-      today.wYear = 2003;
-      today.wMonth = 6;
-      today.wDay = 15;
-      StandinSetLocalTime(&today);
-    }
-  } m_clock;
+  FixedToday m_today{2003, 6, 15};
   char m_szText[2] = "0";
   BYTE m_abEmptyBlock[4] = {0, 0, 0, 0};
   HostChipInfo m_info{};

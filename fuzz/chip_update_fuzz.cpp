@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "DibTarget.h"
+#include "FixedToday.h"
 #include "plugin/CalendarChip.h"
 #include "plugin/HostRecords.h"
 
@@ -79,12 +80,7 @@ void CheckLayout(const CCalendarChip &chip) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  SYSTEMTIME st = {};
-  st.wYear = kTodayYear;
-  st.wMonth = kTodayMonth;
-  st.wDay = kTodayDay;
-  st.wHour = 12;
-  StandinSetLocalTime(&st);
+  FixToday(kTodayYear, kTodayMonth, kTodayDay);
   CopyBitmaps();
   g_hWnd = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, kChipWidth, kChipHeight, NULL, NULL, NULL, NULL);
   if (g_hWnd == NULL) abort();

@@ -1,5 +1,7 @@
 #include "OptionValues.h"
 
+#include <AfxGregorian.h>
+
 #include <charconv>
 
 namespace {
@@ -26,8 +28,6 @@ int HexDigit(char c) {
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-
-bool IsLeapYear(int nYear) { return (nYear % 4 == 0 && nYear % 100 != 0) || nYear % 400 == 0; }
 
 }  // namespace
 
@@ -70,10 +70,7 @@ bool ParseDate(const std::string &strText, int &nYear, int &nMonth, int &nDay) {
   const char *p = strText.data();
   int y = 0, m = 0, d = 0;
   if (!ReadDigits(p, p + 4, y) || !ReadDigits(p + 5, p + 7, m) || !ReadDigits(p + 8, p + 10, d)) return false;
-  static const int anDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (y < 1601 || m < 1 || m > 12 || d < 1) return false;
-  int nLast = anDays[m - 1] + (m == 2 && IsLeapYear(y) ? 1 : 0);
-  if (d > nLast) return false;
+  if (y < 1601 || d < 1 || d > AfxGetDaysInMonth(y, m)) return false;
   nYear = y;
   nMonth = m;
   nDay = d;

@@ -3,7 +3,6 @@
 #include "ChipSurface.h"
 #include "ChipWindow.h"
 #include "Commands.h"
-#include "FixedDate.h"
 #include "PluginLocation.h"
 #include "PluginModule.h"
 #include "PngEncoding.h"
@@ -12,8 +11,11 @@
 #include "StagedFile.h"
 #include "TextCodec.h"
 
+#include <FixedToday.h>
+
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -96,7 +98,9 @@ bool DriveChip(const RenderOptions &options, const ChipTexts &texts, const ByteV
   if (!plugin.Load(ResolvePluginPath(options.strPluginPath), strError))
     return false;
   const PluginExports &exports = plugin.Exports();
-  if (options.bToday) FixLocalDate(options.nYear, options.nMonth, options.nDay);
+  // After loading: in the Windows build only modules loaded by then read the fixed date.
+  std::optional<FixedToday> today;
+  if (options.bToday) today.emplace(options.nYear, options.nMonth, options.nDay);
 
   int nWidth = options.bSize ? options.nWidth : kProvisionalSide;
   int nHeight = options.bSize ? options.nHeight : kProvisionalSide;

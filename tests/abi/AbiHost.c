@@ -11,7 +11,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "ImportPatch.h"
+#include "FixedToday.h"
 #include "plugin/Exports.h"
 
 _Static_assert(sizeof(void *) == 4, "the module and its records are 32-bit");
@@ -285,24 +285,6 @@ static void TestFixedResults(void) {
   }
 }
 
-static SYSTEMTIME g_stToday;
-
-static VOID WINAPI FixedLocalTime(LPSYSTEMTIME lpSystemTime) {
-  if (lpSystemTime) *lpSystemTime = g_stToday;
-}
-
-/* The module reads today's date from kernel32 through its import table: 15 June 2003. */
-static void FixTodayInModule(void) {
-  memset(&g_stToday, 0, sizeof g_stToday);
-  g_stToday.wYear = 2003;
-  g_stToday.wMonth = 6;
-  g_stToday.wDay = 15;
-  g_stToday.wDayOfWeek = 0;
-  g_stToday.wHour = 12;
-  CHECK(PatchImport(g_hModule, "kernel32.dll", "GetLocalTime", (void *)&FixedLocalTime) != NULL,
-        "the module does not import GetLocalTime from kernel32");
-}
-
 static void TestChipLifecycle(HWND hwnd) {
   BYTE abInfo[kChipInfoSize];
   BYTE abEmpty[4] = {0, 0, 0, 0};
@@ -421,10 +403,12 @@ int main(int argc, char **argv) {
   TestExportsByNameAndOrdinal();
   TestSpecification();
   TestFixedResults();
-  FixTodayInModule();
+  /* The module reads today's date from kernel32 through its import table: 15 June 2003. */
+  CHECK(FixToday(2003, 6, 15), "no module of the program imports GetLocalTime from kernel32");
   if (hwnd != NULL) TestChipLifecycle(hwnd);
 
   DestroyWindow(hwnd);
+  ReleaseFixedToday();
   CHECK(FreeLibrary(g_hModule), "FreeLibrary failed");
   printf("%s: %d failure(s)\n", g_nFailures ? "FAILED" : "PASSED", g_nFailures);
   return g_nFailures ? 1 : 0;

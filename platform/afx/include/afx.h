@@ -10,3 +10,4 @@
 #include "CArchive.h"
 #include "AfxModuleState.h"
 #include "AfxDialogInit.h"
+#include "AfxGregorian.h"
