@@ -6,7 +6,7 @@
 // grid arithmetic, the labels and the holiday rules (the factory list and the input's bytes read
 // as rules) run over the target month.
 #include <afx.h>
-#include <standin/standin.h>
+#include <FixedToday.h>
 
 #include <climits>
 #include <cstdint>
@@ -171,12 +171,7 @@ void CheckHolidays(CalendarMonth &month, const CWordArray &arrRules, bool bFacto
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize) {
   if (nSize == 0 || nSize > INT_MAX) return 0;
   const CToday &today = kTodays[pData[0] % (sizeof kTodays / sizeof kTodays[0])];
-  SYSTEMTIME st = {};
-  st.wYear = today.m_wYear;
-  st.wMonth = today.m_wMonth;
-  st.wDay = today.m_wDay;
-  st.wHour = 12;
-  StandinSetLocalTime(&st);
+  FixedToday fixed(today.m_wYear, today.m_wMonth, today.m_wDay);
 
   const std::string strText(reinterpret_cast<const char *>(pData + 1), nSize - 1);
   CalendarMonth month;
