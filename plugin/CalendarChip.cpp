@@ -10,16 +10,31 @@ CCalendarChip::CCalendarChip() : m_lfDate(), m_lfToday(), m_crText(0), m_crBack(
 CCalendarChip::~CCalendarChip() = default;
 
 BOOL CCalendarChip::Update(HWND hWnd, const HostChipInfo *pInfo) {
-  // Without a record there is nothing new to take over; the chip is laid out as it stands.
-  if (pInfo != NULL) {
-    ReadSaveBlock(*this, pInfo->pSaveData);
-    m_month.SetMonthSpec(CString(pInfo->pszText));
-    // After the saved data: the today font follows the loaded today style.
-    SetHostFont(&pInfo->lfFont);
-    m_crText = pInfo->crText;
-    m_crBack = pInfo->crBack;
+  // Kept so that whatever fails on the way (memory, mostly) leaves the chip as it was, its
+  // drawing objects released for the next paint to lay out again.
+  const CCalendarSettings settingsBefore(*this);
+  const CalendarMonth monthBefore(m_month);
+  const CHostLook lookBefore = {m_lfDate, m_lfToday, m_crText, m_crBack};
+  try {
+    // Without a record there is nothing new to take over; the chip is laid out as it stands.
+    if (pInfo != NULL) {
+      ReadSaveBlock(*this, pInfo->pSaveData);
+      m_month.SetMonthSpec(CString(pInfo->pszText));
+      // After the saved data: the today font follows the loaded today style.
+      SetHostFont(&pInfo->lfFont);
+      m_crText = pInfo->crText;
+      m_crBack = pInfo->crBack;
+    }
+    RecalcLayout(hWnd);
+  } catch (...) {
+    static_cast<CCalendarSettings &>(*this) = settingsBefore;
+    m_month = monthBefore;
+    m_lfDate = lookBefore.m_lfDate;
+    m_lfToday = lookBefore.m_lfToday;
+    m_crText = lookBefore.m_crText;
+    m_crBack = lookBefore.m_crBack;
+    throw;
   }
-  RecalcLayout(hWnd);
   return TRUE;
 }
 

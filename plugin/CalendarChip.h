@@ -16,7 +16,9 @@ class CCalendarChip : public CCalendarSettings {
   CCalendarChip(const CCalendarChip &) = delete;
   CCalendarChip &operator=(const CCalendarChip &) = delete;
 
-  // Reads the saved data, the month text, the host font and colours, and lays out again.
+  // Reads the saved data, the month text, the host font and colours, and lays out again. When
+  // anything fails on the way, settings, month, font and colours are as they were, the drawing
+  // objects released, and the failure goes on to the caller.
   BOOL Update(HWND hWnd, const HostChipInfo *pInfo);
   void SetHostFont(const LOGFONT *pLogFont);
   // On: lays out for the window; off: releases the drawing objects only.

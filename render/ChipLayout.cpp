@@ -8,15 +8,6 @@
 
 namespace {
 
-// Deletes a drawing object the layout owns and forgets it.
-template <typename THandle>
-void DeleteOwned(THandle &hObject) {
-  if (hObject != NULL) {
-    DeleteObject(hObject);
-    hObject = NULL;
-  }
-}
-
 SIZE MeasureText(HDC hDC, const CString &strText) {
   SIZE size = {};
   GetTextExtentPoint32A(hDC, strText, strText.GetLength(), &size);
@@ -28,15 +19,8 @@ SIZE MeasureText(HDC hDC, const CString &strText) {
 CChipLayout::CChipLayout()
     : m_crBack(0),
       m_sizeDefault(),
-      m_hBitmap(NULL),
       m_nBitmapWidth(0),
       m_nBitmapHeight(0),
-      m_hFontTitle(NULL),
-      m_hFontWeekday(NULL),
-      m_hFontDate(NULL),
-      m_hFontToday(NULL),
-      m_hBrushToday(NULL),
-      m_hPenToday(NULL),
       m_bShowTitle(FALSE),
       m_nTitleFirstAdvance(0),
       m_nTitleSecondWidth(0),
@@ -57,24 +41,34 @@ CChipLayout::CChipLayout()
       m_nTodayOffsetY(0),
       m_nRows(0) {}
 
-CChipLayout::~CChipLayout() { ReleaseGdiObjects(); }
+CChipLayout::~CChipLayout() = default;
 
 void CChipLayout::ReleaseGdiObjects() {
-  DeleteOwned(m_hBitmap);
-  DeleteOwned(m_hFontTitle);
-  DeleteOwned(m_hFontWeekday);
-  DeleteOwned(m_hFontDate);
-  DeleteOwned(m_hFontToday);
-  DeleteOwned(m_hBrushToday);
-  DeleteOwned(m_hPenToday);
+  m_bitmap.DeleteObject();
+  m_fontTitle.DeleteObject();
+  m_fontWeekday.DeleteObject();
+  m_fontDate.DeleteObject();
+  m_fontToday.DeleteObject();
+  m_brushToday.DeleteObject();
+  m_penToday.DeleteObject();
 }
 
-BOOL CChipLayout::HasGdiObjects() const { return m_hFontDate != NULL; }
+BOOL CChipLayout::HasGdiObjects() const { return m_fontDate.GetSafeHandle() != NULL; }
 
 void CChipLayout::Recalc(HWND hWnd, const CCalendarSettings &settings, CalendarMonth &month,
                          const CHostLook &look) {
   ReleaseGdiObjects();
-  HDC hDC = GetDC(hWnd);
+  try {
+    CClientDC dc(hWnd);
+    Layout(dc, settings, month, look);
+  } catch (...) {
+    ReleaseGdiObjects();
+    throw;
+  }
+}
+
+void CChipLayout::Layout(HDC hDC, const CCalendarSettings &settings, CalendarMonth &month,
+                         const CHostLook &look) {
   LoadBackgroundBitmap(settings);
   CreateGdiObjects(settings, look);
   m_crBack = look.m_crBack;
@@ -89,14 +83,18 @@ void CChipLayout::Recalc(HWND hWnd, const CCalendarSettings &settings, CalendarM
   month.m_bEraByDate = settings.m_bEraByDate;
   month.ApplyHolidays(settings.m_arrHolidays);
 
-  HGDIOBJ hOldFont = SelectObject(hDC, m_hFontTitle);
   CLayoutMeasures measures = {};
-  LayoutTitle(hDC, settings, month, &measures.m_sizeTitleFirst, &measures.m_sizeTitleSecond);
+  {
+    CSelectedObject font(hDC, m_fontTitle);
+    LayoutTitle(hDC, settings, month, &measures.m_sizeTitleFirst, &measures.m_sizeTitleSecond);
+  }
   measures.m_bYearShown = settings.m_nYearStyle != -1;
   measures.m_bShowTitle = settings.m_nYearStyle != -1 || settings.m_nMonthStyle != -1;
 
-  SelectObject(hDC, m_hFontWeekday);
-  measures.m_sizeWeekdayMax = LayoutWeekdays(hDC, settings, month, look.m_crText);
+  {
+    CSelectedObject font(hDC, m_fontWeekday);
+    measures.m_sizeWeekdayMax = LayoutWeekdays(hDC, settings, month, look.m_crText);
+  }
   measures.m_bShowWeekdays = settings.m_nWeekdayStyle != -1;
 
   // The date arrays hold 31 entries whatever month a damaged text or stream brings.
@@ -105,10 +103,15 @@ void CChipLayout::Recalc(HWND hWnd, const CCalendarSettings &settings, CalendarM
   m_nWeeks = settings.m_bSixWeeks ? 6 : month.GetWeekRows();
   LayoutDates(settings, month);
 
-  SelectObject(hDC, m_hFontDate);
-  measures.m_sizeDate = MeasureText(hDC, "88");
-  SelectObject(hDC, m_hFontToday);
-  const SIZE sizeToday = MeasureText(hDC, "88");
+  {
+    CSelectedObject font(hDC, m_fontDate);
+    measures.m_sizeDate = MeasureText(hDC, "88");
+  }
+  SIZE sizeToday = {};
+  {
+    CSelectedObject font(hDC, m_fontToday);
+    sizeToday = MeasureText(hDC, "88");
+  }
   m_nTodayOffsetX = CentringOffset(sizeToday.cx);
   m_nTodayOffsetY = CentringOffset(sizeToday.cy);
 
@@ -129,9 +132,6 @@ void CChipLayout::Recalc(HWND hWnd, const CCalendarSettings &settings, CalendarM
   m_nDateOffsetY = metrics.m_nDateOffsetY;
   m_sizeDefault = metrics.m_sizeDefault;
   m_nRows = metrics.m_nRows;
-
-  SelectObject(hDC, hOldFont);
-  ReleaseDC(hWnd, hDC);
 }
 
 void CChipLayout::LoadBackgroundBitmap(const CCalendarSettings &settings) {
@@ -139,22 +139,22 @@ void CChipLayout::LoadBackgroundBitmap(const CCalendarSettings &settings) {
   m_nBitmapHeight = 0;
   if (settings.m_nBackground != 1)
     return;
-  m_hBitmap = static_cast<HBITMAP>(LoadImageA(NULL, settings.m_strBitmapPath, IMAGE_BITMAP, 0, 0,
-                                              LR_LOADFROMFILE | LR_DEFAULTSIZE | LR_CREATEDIBSECTION));
+  m_bitmap.Attach(LoadImageA(NULL, settings.m_strBitmapPath, IMAGE_BITMAP, 0, 0,
+                             LR_LOADFROMFILE | LR_DEFAULTSIZE | LR_CREATEDIBSECTION));
   BITMAP bm = {};
-  if (m_hBitmap != NULL && GetObjectA(m_hBitmap, sizeof(bm), &bm) != 0) {
+  if (m_bitmap.GetObject(sizeof(bm), &bm) != 0) {
     m_nBitmapWidth = bm.bmWidth;
     m_nBitmapHeight = bm.bmHeight;
   }
 }
 
 void CChipLayout::CreateGdiObjects(const CCalendarSettings &settings, const CHostLook &look) {
-  m_hFontTitle = CreateFontIndirectA(settings.m_bSameFontAsDate ? &look.m_lfDate : &settings.m_lfTitle);
-  m_hFontWeekday = CreateFontIndirectA(settings.m_bSameFontAsDate ? &look.m_lfDate : &settings.m_lfWeekday);
-  m_hFontDate = CreateFontIndirectA(&look.m_lfDate);
-  m_hFontToday = CreateFontIndirectA(&look.m_lfToday);
-  m_hBrushToday = CreateSolidBrush(settings.m_crToday);
-  m_hPenToday = CreatePen(PS_SOLID, 0, settings.m_crToday);
+  m_fontTitle.CreateFontIndirect(settings.m_bSameFontAsDate ? &look.m_lfDate : &settings.m_lfTitle);
+  m_fontWeekday.CreateFontIndirect(settings.m_bSameFontAsDate ? &look.m_lfDate : &settings.m_lfWeekday);
+  m_fontDate.CreateFontIndirect(&look.m_lfDate);
+  m_fontToday.CreateFontIndirect(&look.m_lfToday);
+  m_brushToday.CreateSolidBrush(settings.m_crToday);
+  m_penToday.CreatePen(PS_SOLID, 0, settings.m_crToday);
 }
 
 void CChipLayout::LayoutTitle(HDC hDC, const CCalendarSettings &settings, const CalendarMonth &month,

@@ -23,7 +23,8 @@ class CChipLayout {
   CChipLayout &operator=(const CChipLayout &) = delete;
 
   // Releases the drawing objects, then measures and prepares everything again on the window's
-  // context. The month takes over the settings it reads and the holidays of its year.
+  // context. The month takes over the settings it reads and the holidays of its year. A layout
+  // that fails on the way keeps no drawing objects; what it throws goes to the caller.
   void Recalc(HWND hWnd, const CCalendarSettings &settings, CalendarMonth &month, const CHostLook &look);
   // Deletes every drawing object held and forgets it; texts and metrics stay.
   void ReleaseGdiObjects();
@@ -33,15 +34,15 @@ class CChipLayout {
 
   COLORREF m_crBack;
   SIZE m_sizeDefault;
-  HBITMAP m_hBitmap;
+  CBitmap m_bitmap;  // the background bitmap, or none
   int m_nBitmapWidth;
   int m_nBitmapHeight;
-  HFONT m_hFontTitle;
-  HFONT m_hFontWeekday;
-  HFONT m_hFontDate;
-  HFONT m_hFontToday;
-  HBRUSH m_hBrushToday;
-  HPEN m_hPenToday;
+  CFont m_fontTitle;
+  CFont m_fontWeekday;
+  CFont m_fontDate;
+  CFont m_fontToday;
+  CBrush m_brushToday;
+  CPen m_penToday;
   BOOL m_bShowTitle;
   CString m_strTitleFirst;
   int m_nTitleFirstAdvance;
@@ -69,6 +70,7 @@ class CChipLayout {
  private:
   void LoadBackgroundBitmap(const CCalendarSettings &settings);
   void CreateGdiObjects(const CCalendarSettings &settings, const CHostLook &look);
+  void Layout(HDC hDC, const CCalendarSettings &settings, CalendarMonth &month, const CHostLook &look);
   void LayoutTitle(HDC hDC, const CCalendarSettings &settings, const CalendarMonth &month, SIZE *pSizeFirst,
                    SIZE *pSizeSecond);
   SIZE LayoutWeekdays(HDC hDC, const CCalendarSettings &settings, const CalendarMonth &month,

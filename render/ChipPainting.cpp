@@ -18,32 +18,30 @@ int CChipLayout::Paint(HWND hWnd, HDC hDC, const CCalendarSettings &settings) co
   context.m_geometry =
       ComputePaintGeometry(context.m_rc, settings.m_nColSpacing, settings.m_nRowSpacing, m_nRows);
 
-  HDC hdcMem = CreateCompatibleDC(hDC);
-  HBITMAP hbmSurface = CreateCompatibleBitmap(hDC, context.m_rc.right - context.m_rc.left,
-                                              context.m_rc.bottom - context.m_rc.top);
-  HGDIOBJ hOldBitmap = hdcMem != NULL && hbmSurface != NULL ? SelectObject(hdcMem, hbmSurface) : NULL;
-  if (hOldBitmap != NULL) {
-    SetBkColor(hdcMem, m_crBack);
-    PaintBackground(hdcMem, context);
-    SetBkMode(hdcMem, TRANSPARENT);
-    int nCentreY = context.m_geometry.m_nFirstRowCentre;
-    if (m_bShowTitle) {
-      PaintTitle(hdcMem, context, nCentreY);
-      nCentreY += context.m_geometry.m_nRowHeight;
-    }
-    if (m_bShowWeekdays) {
-      PaintWeekdays(hdcMem, context, nCentreY);
-      nCentreY += context.m_geometry.m_nRowHeight;
-    }
-    PaintDates(hdcMem, context, nCentreY);
-    const RECT &rc = context.m_rc;
-    BitBlt(hDC, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, hdcMem, rc.left, rc.top, SRCCOPY);
-    SelectObject(hdcMem, hOldBitmap);
+  const RECT &rc = context.m_rc;
+  CDC dcMem;
+  CBitmap bmSurface;
+  // Without a surface nothing is drawn: the host's context keeps what it had.
+  if (!dcMem.CreateCompatibleDC(hDC) ||
+      !bmSurface.CreateCompatibleBitmap(hDC, rc.right - rc.left, rc.bottom - rc.top))
+    return 0;
+  CSelectedObject surface(dcMem, bmSurface);
+  if (!surface.IsSelected())
+    return 0;
+  SetBkColor(dcMem, m_crBack);
+  PaintBackground(dcMem, context);
+  SetBkMode(dcMem, TRANSPARENT);
+  int nCentreY = context.m_geometry.m_nFirstRowCentre;
+  if (m_bShowTitle) {
+    PaintTitle(dcMem, context, nCentreY);
+    nCentreY += context.m_geometry.m_nRowHeight;
   }
-  if (hbmSurface != NULL)
-    DeleteObject(hbmSurface);
-  if (hdcMem != NULL)
-    DeleteDC(hdcMem);
+  if (m_bShowWeekdays) {
+    PaintWeekdays(dcMem, context, nCentreY);
+    nCentreY += context.m_geometry.m_nRowHeight;
+  }
+  PaintDates(dcMem, context, nCentreY);
+  BitBlt(hDC, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, dcMem, rc.left, rc.top, SRCCOPY);
   return 0;
 }
 
@@ -52,15 +50,19 @@ void CChipLayout::PaintBackground(HDC hdcMem, const CPaintContext &context) cons
   const RECT &rc = context.m_rc;
   const int nWidth = m_nBitmapWidth;
   const int nHeight = m_nBitmapHeight;
-  const BOOL bBitmap = settings.m_nBackground == 1 && m_hBitmap != NULL && nWidth > 0 && nHeight > 0;
+  const BOOL bBitmap =
+      settings.m_nBackground == 1 && m_bitmap.GetSafeHandle() != NULL && nWidth > 0 && nHeight > 0;
   // Tiles and stretches cover the whole surface; everything else starts from the fill.
   if (!bBitmap || (settings.m_nBitmapPlacement != 1 && settings.m_nBitmapPlacement != 2))
     ExtTextOutA(hdcMem, 0, 0, ETO_OPAQUE, &rc, "", 0, NULL);
   if (!bBitmap)
     return;
 
-  HDC hdcBitmap = CreateCompatibleDC(hdcMem);
-  HGDIOBJ hOldBitmap = SelectObject(hdcBitmap, m_hBitmap);
+  CDC dcBitmap;
+  if (!dcBitmap.CreateCompatibleDC(hdcMem))
+    return;
+  CSelectedObject bitmap(dcBitmap, m_bitmap);
+  HDC hdcBitmap = dcBitmap;
   switch (settings.m_nBitmapPlacement) {
     case 1:
       for (int y = 0; y < rc.bottom; y += nHeight)
@@ -78,8 +80,6 @@ void CChipLayout::PaintBackground(HDC hdcMem, const CPaintContext &context) cons
       break;
     }
   }
-  SelectObject(hdcBitmap, hOldBitmap);
-  DeleteDC(hdcBitmap);
 }
 
 void CChipLayout::PaintTitle(HDC hdcMem, const CPaintContext &context, int nCentreY) const {
@@ -87,7 +87,7 @@ void CChipLayout::PaintTitle(HDC hdcMem, const CPaintContext &context, int nCent
   const CTitlePositions positions = ComputeTitlePositions(
       context.m_geometry, settings.m_nTitleAlign, m_nTitleWidth, m_nTitleFirstAdvance, m_nTitleSecondWidth);
   const int y = nCentreY + m_nTitleOffsetY;
-  SelectObject(hdcMem, m_hFontTitle);
+  CSelectedObject font(hdcMem, m_fontTitle);
   TextOutShadow(hdcMem, positions.m_nFirstX, y, m_strTitleFirst, settings.m_crTitle, context.m_crShadow,
                 context.m_nShadowDepth);
   TextOutShadow(hdcMem, positions.m_nSecondX, y, m_strTitleSecond, settings.m_crTitle, context.m_crShadow,
@@ -97,7 +97,7 @@ void CChipLayout::PaintTitle(HDC hdcMem, const CPaintContext &context, int nCent
 void CChipLayout::PaintWeekdays(HDC hdcMem, const CPaintContext &context, int nCentreY) const {
   const CCalendarSettings &settings = context.m_settings;
   const int y = nCentreY + m_nWeekdayOffsetY;
-  SelectObject(hdcMem, m_hFontWeekday);
+  CSelectedObject font(hdcMem, m_fontWeekday);
   for (int i = 0; i < 7; ++i) {
     const int x = context.m_geometry.m_anColCentre[GetWeekdayColumn(i, settings.m_nWeekStart)];
     TextOutShadow(hdcMem, x + m_anWeekdayOffsetX[i], y, m_astrWeekday[i], m_acrWeekday[i], context.m_crShadow,
@@ -111,7 +111,7 @@ void CChipLayout::PaintDates(HDC hdcMem, const CPaintContext &context, int nCent
   int nRowTop = nCentreY - nRowHeight / 2;
   int nRowBottom = nCentreY + nRowHeight / 2;
   int nColumn = GetWeekdayColumn(m_nFirstWeekday, settings.m_nWeekStart);
-  SelectObject(hdcMem, m_hFontDate);
+  CSelectedObject font(hdcMem, m_fontDate);
   for (int d = 0; d < m_nDays; ++d) {
     const int x = context.m_geometry.m_anColCentre[nColumn];
     if (d == m_nTodayIndex)
@@ -139,29 +139,29 @@ void CChipLayout::PaintToday(HDC hdcMem, const CPaintContext &context, int x, in
   switch (settings.m_nTodayStyle) {
     case 2:
     case 5: {
-      HGDIOBJ hOldBrush = SelectObject(hdcMem, m_hBrushToday);
-      HGDIOBJ hOldPen = SelectObject(hdcMem, m_hPenToday);
-      if (settings.m_nTodayStyle == 5) {
-        // The digits are cut out of the circle, so they show what lies under it.
-        BeginPath(hdcMem);
-        TextOutA(hdcMem, nTextX, nTextY, strDay, strDay.GetLength());
-        EndPath(hdcMem);
-        SelectClipPath(hdcMem, RGN_DIFF);
+      {
+        CSelectedObject brush(hdcMem, m_brushToday);
+        CSelectedObject pen(hdcMem, m_penToday);
+        if (settings.m_nTodayStyle == 5) {
+          // The digits are cut out of the circle, so they show what lies under it.
+          BeginPath(hdcMem);
+          TextOutA(hdcMem, nTextX, nTextY, strDay, strDay.GetLength());
+          EndPath(hdcMem);
+          SelectClipPath(hdcMem, RGN_DIFF);
+        }
+        Ellipse(hdcMem, x - nHalfCol, nRowTop, x + nHalfCol, nRowBottom);
       }
-      Ellipse(hdcMem, x - nHalfCol, nRowTop, x + nHalfCol, nRowBottom);
-      SelectObject(hdcMem, hOldPen);
-      SelectObject(hdcMem, hOldBrush);
       if (settings.m_nTodayStyle == 2)
         TextOutShadow(hdcMem, nTextX, nTextY, strDay, crDay, context.m_crShadow, context.m_nShadowDepth);
       break;
     }
     case 3:
-    case 4:
-      SelectObject(hdcMem, m_hFontToday);
+    case 4: {
+      CSelectedObject font(hdcMem, m_fontToday);
       TextOutShadow(hdcMem, x + m_nTodayOffsetX, nCentreY + m_nTodayOffsetY, strDay, crDay,
                     context.m_crShadow, context.m_nShadowDepth);
-      SelectObject(hdcMem, m_hFontDate);
       break;
+    }
     default:  // 0, 1 (the layout put the today colour in), and unknown styles
       TextOutShadow(hdcMem, nTextX, nTextY, strDay, crDay, context.m_crShadow, context.m_nShadowDepth);
       break;

@@ -8,9 +8,15 @@ namespace {
 
 std::atomic<bool> g_bArmed{false};
 std::atomic<size_t> g_nLargest{0};
+std::atomic<int> g_nFailAfter{0};
+std::atomic<int> g_nFailed{0};
 
 void *AllocateOrNull(size_t nSize) noexcept {
   if (g_bArmed.load() && nSize > g_nLargest.load()) g_nLargest.store(nSize);
+  if (g_nFailAfter.load() > 0 && --g_nFailAfter == 0) {
+    ++g_nFailed;
+    return nullptr;
+  }
   return std::malloc(nSize != 0 ? nSize : 1);
 }
 
@@ -42,3 +48,7 @@ AllocationProbe::AllocationProbe() {
 AllocationProbe::~AllocationProbe() { g_bArmed.store(false); }
 
 size_t AllocationProbe::Largest() const { return g_nLargest.load(); }
+
+void FailAllocationAfter(int n) { g_nFailAfter.store(n > 0 ? n : 0); }
+
+int FailedAllocations() { return g_nFailed.load(); }

@@ -106,4 +106,64 @@ TEST(ChipAccounting, LayoutGivesItsContextBack) {
   EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_DC), nDCs);
 }
 
+// Every creation of each kind in turn fails, in the layout and in painting: nothing leaks, no
+// handle is deleted twice, painting fills the whole target or leaves it alone, and the chip
+// comes back whole once the objects can be had again.
+TEST(ChipAccounting, EachDrawingObjectThatCannotBeHadLeavesNothingBehind) {
+  CQuadrantBitmap bitmap(10, 10);
+  const struct {
+    int nKind;
+    const char *pszKind;
+  } aKinds[] = {{STANDIN_GDI_FONT, "font"},
+                {STANDIN_GDI_BRUSH, "brush"},
+                {STANDIN_GDI_PEN, "pen"},
+                {STANDIN_GDI_BITMAP, "bitmap"},
+                {STANDIN_GDI_DC, "context"}};
+  for (const bool bInPainting : {false, true}) {
+    for (const auto &kind : aKinds) {
+      const char *pszPhase = bInPainting ? "painting" : "layout";
+      int nFailed = 0;
+      for (int n = 1;; ++n) {
+        CChipHarness h(2003, 6, 15);
+        h.m_chip.m_nBackground = 1;
+        h.m_chip.m_strBitmapPath = bitmap.m_strPath.c_str();
+        h.m_chip.m_nTodayStyle = 2;  // the circle: brush and pen are used
+        const CLiveObjects before = CLiveObjects::Now();
+        const StandinGdiCounters countersBefore = StandinGetGdiCounters();
+
+        if (!bInPainting)
+          StandinFailGdiCreateAfter(kind.nKind, n);
+        h.Update();
+        StandinFailGdiCreateAfter(kind.nKind, 0);
+        const CPixels pixels = PaintInto(h.m_rcClient.right, h.m_rcClient.bottom, [&](HDC hDC) {
+          if (bInPainting)
+            StandinFailGdiCreateAfter(kind.nKind, n);
+          h.m_chip.Paint(h.m_hWnd, hDC);
+          StandinFailGdiCreateAfter(kind.nKind, 0);
+        });
+        const StandinGdiCounters counters = StandinGetGdiCounters();
+        const int nUnpainted = CountNear(pixels, h.m_rcClient, kUnpainted, 0);
+        EXPECT_TRUE(nUnpainted == 0 || nUnpainted == h.m_rcClient.right * h.m_rcClient.bottom)
+            << pszPhase << ", " << kind.pszKind << " " << n;
+
+        // Laid out again with everything there, the chip paints as ever.
+        h.Update();
+        EXPECT_TRUE(h.m_chip.HasGdiObjects()) << pszPhase << ", " << kind.pszKind << " " << n;
+        EXPECT_EQ(CountNear(h.Paint(), h.m_rcClient, kUnpainted, 0), 0)
+            << pszPhase << ", " << kind.pszKind << " " << n;
+        h.m_chip.ReleaseGdiObjects();
+        EXPECT_EQ(CLiveObjects::Now(), before) << pszPhase << ", " << kind.pszKind << " " << n;
+        EXPECT_EQ(counters.badDeletes, countersBefore.badDeletes) << pszPhase << ", " << kind.pszKind << " " << n;
+        if (counters.injectedFailures == countersBefore.injectedFailures)
+          break;
+        ++nFailed;
+      }
+      // The layout creates fonts, brush, pen, the bitmap and takes a context; painting takes
+      // contexts and a bitmap.
+      const bool bCreated = !bInPainting || kind.nKind == STANDIN_GDI_BITMAP || kind.nKind == STANDIN_GDI_DC;
+      EXPECT_EQ(nFailed >= 1, bCreated) << pszPhase << ", " << kind.pszKind;
+    }
+  }
+}
+
 }  // namespace

@@ -357,7 +357,7 @@ TEST_F(ChipBitmapTest, TileCoversTheSurfaceFromTheTopLeft) {
     CQuadrantBitmap bitmap(c.nBitmapWidth, c.nBitmapHeight);
     CChipHarness h(2003, 6, 15, c.nChipWidth, c.nChipHeight);
     Prepare(h, 1, bitmap.m_strPath);
-    ASSERT_NE(h.m_chip.m_layout.m_hBitmap, nullptr);
+    ASSERT_NE(h.m_chip.m_layout.m_bitmap.GetSafeHandle(), nullptr);
     EXPECT_EQ(h.m_chip.m_layout.m_nBitmapWidth, c.nBitmapWidth);
     EXPECT_EQ(h.m_chip.m_layout.m_nBitmapHeight, c.nBitmapHeight);
     ExpectBackground(
@@ -424,7 +424,7 @@ TEST_F(ChipBitmapTest, UnloadableBitmapPaintsLikeTheBackgroundColour) {
     h.m_chip.m_nBitmapPlacement = 1;
     h.m_chip.m_strBitmapPath = pszPath;
     h.Update();
-    EXPECT_EQ(h.m_chip.m_layout.m_hBitmap, nullptr) << pszPath;
+    EXPECT_EQ(h.m_chip.m_layout.m_bitmap.GetSafeHandle(), nullptr) << pszPath;
     EXPECT_EQ(h.m_chip.m_layout.m_nBitmapWidth, 0) << pszPath;
     EXPECT_TRUE(h.Paint().m_acr == expected.m_acr) << pszPath;
   }

@@ -9,5 +9,7 @@
 #include "CMemFile.h"
 #include "CArchive.h"
 #include "AfxModuleState.h"
+#include "CGdiObject.h"
+#include "CDC.h"
 #include "AfxDialogInit.h"
 #include "AfxGregorian.h"

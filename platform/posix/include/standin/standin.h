@@ -37,7 +37,14 @@ typedef struct StandinGdiCounters {
                                null included: a second delete of the same object shows here */
   LONG stretchPixels;       /* source pixels StretchBlt read plus destination pixels it wrote,
                                up to the largest LONG */
+  LONG injectedFailures;    /* creations made to fail by StandinFailGdiCreateAfter */
 } StandinGdiCounters;
+
+/* Makes the n-th following creation of a GDI object of a kind (1 = the next one) fail as it
+   does when memory runs out: fonts, brushes, pens, bitmaps (compatible, DIB sections, loaded
+   images), contexts (memory contexts and GetDC) or regions; STANDIN_GDI_ALL counts creations
+   of every kind. 0 disarms. */
+WINBASEAPI void WINAPI StandinFailGdiCreateAfter(int kind, int n);
 
 /* Counters since the start of the process or the last reset. */
 WINBASEAPI StandinGdiCounters WINAPI StandinGetGdiCounters(void);

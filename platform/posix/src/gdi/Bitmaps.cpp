@@ -4,7 +4,8 @@
 namespace standin::gdi {
 
 HBITMAP RegisterBitmap(std::shared_ptr<PixelBuffer> pixels, bool dibSection) {
-  auto bitmap = std::make_unique<Bitmap>();
+  auto bitmap = NewObject<Bitmap>();
+  if (!bitmap) return nullptr;
   bitmap->pixels = std::move(pixels);
   bitmap->dibSection = dibSection;
   return static_cast<HBITMAP>(Register(std::move(bitmap)));

@@ -18,7 +18,11 @@ constexpr int kScreenDpi = 96;
 }  // namespace
 
 HDC CreateContext(DcKind kind, std::shared_ptr<PixelBuffer> surface) {
-  auto dc = std::make_unique<DeviceContext>();
+  auto object = NewObject<DeviceContext>();
+  DeviceContext *dc = object.get();
+  // Registered first, so that a context that cannot be had holds no selections.
+  HDC handle = static_cast<HDC>(Register(std::move(object)));
+  if (!handle) return nullptr;
   dc->dcKind = kind;
   dc->surface = std::move(surface);
   if (kind == DcKind::Memory) {
@@ -28,7 +32,7 @@ HDC CreateContext(DcKind kind, std::shared_ptr<PixelBuffer> surface) {
   Select(dc->font, static_cast<Font *>(StockObject(SYSTEM_FONT)));
   Select(dc->brush, static_cast<Brush *>(StockObject(WHITE_BRUSH)));
   Select(dc->pen, static_cast<Pen *>(StockObject(BLACK_PEN)));
-  return static_cast<HDC>(Register(std::move(dc)));
+  return handle;
 }
 
 void DestroyContext(DeviceContext *dc) {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <new>
 #include <mutex>
 #include <vector>
 
@@ -97,7 +98,13 @@ class GdiLock {
   std::lock_guard<std::recursive_mutex> m_guard;
 };
 
-// A new handle for the object (kept until Unregister), or null when out of memory.
+// A new object, or null when memory runs out; nothing here throws.
+template <class T>
+std::unique_ptr<T> NewObject() {
+  return std::unique_ptr<T>(new (std::nothrow) T);
+}
+// A new handle for the object (kept until Unregister), or null (the object destroyed) for a
+// null object, when memory runs out or when a test made this creation fail.
 HGDIOBJ Register(std::unique_ptr<Object> object);
 // The live object behind a handle, or null for a stale, foreign or null handle; an object whose
 // deletion waits for its contexts is no longer handed out.

@@ -25,13 +25,27 @@ struct Registry {
   StandinGdiCounters counters{};
   Object *stock[kStockCount] = {};
   Bitmap *defaultBitmap = nullptr;
+  int failKind = STANDIN_GDI_ALL;
+  int failAfter = 0;  // creations of failKind until one fails; 0 never
 
   HGDIOBJ Add(std::unique_ptr<Object> object) {
     HGDIOBJ handle = reinterpret_cast<HGDIOBJ>(nextHandle);
-    nextHandle += 4;
     object->handle = handle;
-    objects.emplace(handle, std::move(object));
+    try {
+      objects.emplace(handle, std::move(object));
+    } catch (const std::bad_alloc &) {
+      return nullptr;
+    }
+    nextHandle += 4;
     return handle;
+  }
+
+  // An armed failure for this kind (or every kind) counts down to the creation it hits.
+  bool FailsNow(Kind kind) {
+    if (failKind != STANDIN_GDI_ALL && failKind != static_cast<int>(kind)) return false;
+    if (failAfter == 0 || --failAfter != 0) return false;
+    ++counters.injectedFailures;
+    return true;
   }
 
   Object *AddStock(std::unique_ptr<Object> object) {
@@ -98,9 +112,10 @@ GdiLock::GdiLock() : m_guard(TheRegistry().mutex) {}
 
 HGDIOBJ Register(std::unique_ptr<Object> object) {
   Registry &r = TheRegistry();
+  if (!object || r.FailsNow(object->kind)) return nullptr;
   const int kind = static_cast<int>(object->kind);
   HGDIOBJ handle = r.Add(std::move(object));
-  ++r.live[kind];
+  if (handle) ++r.live[kind];
   return handle;
 }
 
@@ -158,6 +173,13 @@ int WINAPI StandinLiveGdiObjects(int kind) {
 StandinGdiCounters WINAPI StandinGetGdiCounters(void) {
   GdiLock lock;
   return TheRegistry().counters;
+}
+
+void WINAPI StandinFailGdiCreateAfter(int kind, int n) {
+  GdiLock lock;
+  Registry &r = TheRegistry();
+  r.failKind = kind;
+  r.failAfter = n > 0 ? n : 0;
 }
 
 void WINAPI StandinResetGdiCounters(void) {

@@ -42,7 +42,8 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho) {
 
 HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
   GdiLock lock;
-  auto brush = std::make_unique<Brush>();
+  auto brush = NewObject<Brush>();
+  if (!brush) return nullptr;
   brush->color = color & 0xFFFFFF;
   return static_cast<HBRUSH>(Register(std::move(brush)));
 }
@@ -51,7 +52,8 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
   GdiLock lock;
   const int style = iStyle & kPenStyleMask;
   if (style > PS_INSIDEFRAME) return nullptr;
-  auto pen = std::make_unique<Pen>();
+  auto pen = NewObject<Pen>();
+  if (!pen) return nullptr;
   pen->hollow = style == PS_NULL;
   pen->width = cWidth > 1 ? cWidth : 1;  // width 0 is one pixel whatever the mapping
   pen->color = color & 0xFFFFFF;
@@ -62,14 +64,16 @@ HFONT WINAPI CreateFontIndirectA(const LOGFONTA *lplf) {
   GdiLock lock;
   CountCreateFont();
   if (!lplf) return nullptr;
-  auto font = std::make_unique<Font>();
+  auto font = NewObject<Font>();
+  if (!font) return nullptr;
   font->lf = *lplf;
   return static_cast<HFONT>(Register(std::move(font)));
 }
 
 HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2) {
   GdiLock lock;
-  auto region = std::make_unique<Region>();
+  auto region = NewObject<Region>();
+  if (!region) return nullptr;
   region->rc = RECT{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   return static_cast<HRGN>(Register(std::move(region)));
 }
