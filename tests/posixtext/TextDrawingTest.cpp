@@ -1,5 +1,4 @@
 #include "TextTestFonts.h"
-#include "text/CoverageBlend.h"
 #include "text/Cp932.h"
 
 #include <gtest/gtest.h>
@@ -188,7 +187,7 @@ TEST(TextRender, UnderlineAndStrikeOutAreSolidBarsUnderTheWholeText) {
       EXPECT_EQ(bar.width, width);
       EXPECT_GE(bar.top, 7);
       EXPECT_LE(bar.top + bar.height, 7 + m.height);
-      EXPECT_EQ(bar.Sum(), long{kFullCoverage} * bar.width * bar.height);
+      EXPECT_EQ(bar.Sum(), 255L * bar.width * bar.height);
     }
     if (lf.lfUnderline) {
       EXPECT_GE(masks[glyphMasks].top, 7 + m.ascent);  // below the baseline
@@ -354,8 +353,8 @@ namespace {
 // Whether any pixel of the masks is partly covered.
 bool HasPartialCoverage(const std::vector<DrawnMask> &masks) {
   for (const DrawnMask &m : masks)
-    for (uint8_t level : m.coverage)
-      if (level != 0 && level != kFullCoverage) return true;
+    for (uint8_t value : m.coverage)
+      if (value != 0 && value != 255) return true;
   return false;
 }
 

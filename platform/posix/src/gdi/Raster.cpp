@@ -64,7 +64,7 @@ void BlendCoverage(const DrawTarget &target, const text::CoverageMask &mask, uin
     uint32_t *row = target.pixels->Row(y);
     const uint8_t *cov = mask.coverage + static_cast<ptrdiff_t>(y - mask.top) * mask.pitch;
     for (int x = r.left; x < r.right; ++x) {
-      const uint8_t level = cov[x - mask.left];
+      const uint8_t level = text::CoverageLevel(cov[x - mask.left]);
       if (level != 0 && target.clip->IsVisible(x, y)) row[x] = text::BlendCoverageLevel(row[x], pixel, level);
     }
   }

@@ -33,7 +33,7 @@ DrawTarget Narrowed(const DrawTarget &target, const RECT &rc);
 // Pixels x0 .. x1 - 1 of row y.
 void FillSpan(const DrawTarget &target, int y, int x0, int x1, uint32_t pixel);
 void FillRect(const DrawTarget &target, const RECT &rc, uint32_t pixel);
-// Lays pixel over the target with the mask's coverage levels, as text is drawn.
+// Lays pixel over the target with the mask's coverage, as text is drawn.
 void BlendCoverage(const DrawTarget &target, const text::CoverageMask &mask, uint32_t pixel);
 bool IsDrawable(const DrawTarget &target, int x, int y);
 

@@ -9,7 +9,7 @@ namespace standin::text {
 inline constexpr uint8_t kFullCoverage = 16;
 
 // The coverage level of an 8-bit anti-aliased coverage value.
-inline uint8_t CoverageLevel(uint8_t coverage) { return coverage == 0 ? 0 : static_cast<uint8_t>((coverage - 1) / 15); }
+constexpr uint8_t CoverageLevel(uint8_t coverage) { return coverage == 0 ? 0 : static_cast<uint8_t>((coverage - 1) / 15); }
 
 // A 0x00RRGGBB pixel with the text colour ink laid over it at the coverage level (0..16).
 uint32_t BlendCoverageLevel(uint32_t pixel, uint32_t ink, uint8_t level);

@@ -23,7 +23,7 @@ struct Glyph {
   int top;
   int width;
   int height;
-  std::vector<uint8_t> coverage;  // width × height coverage levels, rows of width bytes
+  std::vector<uint8_t> coverage;  // width × height, rows of width bytes
 };
 
 // A horizontal bar (underline, strike-out), relative to the cell's top.

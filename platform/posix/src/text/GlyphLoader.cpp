@@ -1,11 +1,10 @@
 #include "text/GlyphLoader.h"
 
-#include "text/CoverageBlend.h"
-
 #include FT_OUTLINE_H
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 namespace standin::text {
 namespace {
@@ -111,9 +110,11 @@ Glyph RenderGlyph(const Face &face, FT_UInt index) {
   for (size_t row = 0; row < rows; ++row) {
     // A negative pitch stores the rows bottom-up.
     const uint8_t *source = bitmap.buffer + (bitmap.pitch >= 0 ? row : rows - 1 - row) * pitch;
-    uint8_t *levels = &glyph.coverage[row * width];
-    for (size_t col = 0; col < width; ++col) {
-      levels[col] = mono ? ((source[col / 8] >> (7 - col % 8)) & 1) * kFullCoverage : CoverageLevel(source[col]);
+    uint8_t *coverage = &glyph.coverage[row * width];
+    if (mono) {
+      for (size_t col = 0; col < width; ++col) coverage[col] = (source[col / 8] >> (7 - col % 8)) & 1 ? 255 : 0;
+    } else {
+      std::memcpy(coverage, source, width);
     }
   }
   return glyph;

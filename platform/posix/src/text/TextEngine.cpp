@@ -3,7 +3,6 @@
 // one mutex.
 #include "text/TextEngine.h"
 
-#include "text/CoverageBlend.h"
 #include "text/Cp932.h"
 #include "text/Face.h"
 #include "text/FontMatcher.h"
@@ -238,7 +237,7 @@ void RenderText(const Face *face, int x, int y, const char *text, int length,
   }
   ForEachBar(*face, x, y, pen - x, [&](int64_t barLeft, int64_t barTop, int64_t width, int thickness) {
     if (!FitsInt(barTop) || !FitsInt(barTop + thickness)) return;
-    const std::vector<uint8_t> solid(static_cast<size_t>(std::min(width, kBarSegmentWidth) * thickness), kFullCoverage);
+    const std::vector<uint8_t> solid(static_cast<size_t>(std::min(width, kBarSegmentWidth) * thickness), 255);
     for (int64_t done = 0; done < width; done += kBarSegmentWidth) {
       const int64_t pieceLeft = barLeft + done;
       const int64_t pieceWidth = std::min(width - done, kBarSegmentWidth);

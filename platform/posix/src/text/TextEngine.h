@@ -34,9 +34,9 @@ FontMetrics GetFontMetrics(const Face *face);
 // Extent of code-page-932 text: cx = sum of advances, cy = cell height.
 SIZE MeasureText(const Face *face, const char *text, int length);
 
-// One glyph's coverage in levels 0 to kFullCoverage (text/CoverageBlend.h), already placed in
+// One glyph's coverage, 8 bits (0..255; black-and-white glyphs only 0 and 255), already placed in
 // device pixel coordinates (left/top of the mask's top-left pixel). Underline and strike-out
-// come as extra fully covered masks.
+// come as extra solid masks. text/CoverageBlend.h says how coverage mixes into a pixel.
 struct CoverageMask {
   int left;
   int top;
