@@ -51,6 +51,7 @@ function(orvo_layer folder)
     endforeach()
   endforeach()
   orvo_warnings(${target})
+  orvo_cp932_texts(${target})
 endfunction()
 
 function(orvo_layer_headers target folder)

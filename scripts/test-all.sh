@@ -15,7 +15,8 @@ failed=0
 run_suite() {
   local preset=$1
   echo "=== $preset: configure and build"
-  cmake --preset "$preset" -DORVO_WERROR=ON >/dev/null
+  # The presets are the strict build: warnings are errors.
+  cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "=== $preset: tests"
   local log
