@@ -75,8 +75,8 @@ void CChipLayout::PaintBackground(HDC hdcMem, const CPaintContext &context) cons
       break;
     default: {  // 0, centred in the area inside the half spacings
       const CPaintGeometry &geometry = context.m_geometry;
-      BitBlt(hdcMem, geometry.m_nX0 + (geometry.m_nWidth - nWidth) / 2,
-             geometry.m_nY0 + (geometry.m_nHeight - nHeight) / 2, nWidth, nHeight, hdcBitmap, 0, 0, SRCCOPY);
+      BitBlt(hdcMem, geometry.m_nLeft + (geometry.m_nWidth - nWidth) / 2,
+             geometry.m_nTop + (geometry.m_nHeight - nHeight) / 2, nWidth, nHeight, hdcBitmap, 0, 0, SRCCOPY);
       break;
     }
   }

@@ -28,7 +28,7 @@ CLayoutMetrics ComputeLayoutMetrics(const CLayoutMeasures &measures) {
   metrics.m_nTitleWidth = ClampPixels(nTitleWidth);
   metrics.m_nTitleOffsetY = -static_cast<int>(nTitleHeight / 2);
 
-  // W grows with every part shown, H0 with the rows above the grid.
+  // The width grows with every part shown, the header height with the rows above the grid.
   long long nWidth = nTitleWidth;
   long long nHeaderHeight = 0;
   int nRows = 0;

@@ -7,41 +7,41 @@ CPaintGeometry ComputePaintGeometry(const RECT &rc, int nColSpacing, int nRowSpa
   const long long nHalfRow = ClampPixels(nRowSpacing) / 2;
 
   CPaintGeometry geometry = {};
-  const long long nX0 = ClampPixels(rc.left) + nHalfCol;
-  const long long nX1 = ClampPixels(rc.right) - nHalfCol;
-  const long long nWidth = nX1 - nX0;
-  const long long nY0 = ClampPixels(rc.top) + nHalfRow;
-  const long long nHeight = ClampPixels(rc.bottom) - nY0 - nHalfRow;
+  const long long nLeft = ClampPixels(rc.left) + nHalfCol;
+  const long long nRight = ClampPixels(rc.right) - nHalfCol;
+  const long long nWidth = nRight - nLeft;
+  const long long nTop = ClampPixels(rc.top) + nHalfRow;
+  const long long nHeight = ClampPixels(rc.bottom) - nTop - nHalfRow;
   // A chip laid out at least once has four rows or more; before that nothing is divided by 0.
   const long long nRowHeight = nRows > 0 ? nHeight / nRows : 0;
 
-  geometry.m_nX0 = ClampPixels(nX0);
-  geometry.m_nX1 = ClampPixels(nX1);
+  geometry.m_nLeft = ClampPixels(nLeft);
+  geometry.m_nRight = ClampPixels(nRight);
   geometry.m_nWidth = ClampPixels(nWidth);
-  geometry.m_nY0 = ClampPixels(nY0);
+  geometry.m_nTop = ClampPixels(nTop);
   geometry.m_nHeight = ClampPixels(nHeight);
   geometry.m_nColWidth = ClampPixels(nWidth / 7);
   geometry.m_nRowHeight = ClampPixels(nRowHeight);
   for (int i = 0; i < 7; ++i)
-    geometry.m_anColCentre[i] = ClampPixels(nX0 + (nWidth / 2 + i * nWidth) / 7);
-  geometry.m_nFirstRowCentre = ClampPixels(nY0 + nRowHeight / 2);
+    geometry.m_anColCentre[i] = ClampPixels(nLeft + (nWidth / 2 + i * nWidth) / 7);
+  geometry.m_nFirstRowCentre = ClampPixels(nTop + nRowHeight / 2);
   return geometry;
 }
 
 CTitlePositions ComputeTitlePositions(const CPaintGeometry &geometry, int nTitleAlign, int nTitleWidth,
                                       int nFirstAdvance, int nSecondWidth) {
-  const long long nX0 = geometry.m_nX0;
-  const long long nX1 = geometry.m_nX1;
-  long long nFirstX = nX0;
+  const long long nLeft = geometry.m_nLeft;
+  const long long nRight = geometry.m_nRight;
+  long long nFirstX = nLeft;
   switch (nTitleAlign) {
     case 1:
-      nFirstX = nX0 + (geometry.m_nWidth - static_cast<long long>(nTitleWidth)) / 2;
+      nFirstX = nLeft + (geometry.m_nWidth - static_cast<long long>(nTitleWidth)) / 2;
       break;
     case 2:
-      nFirstX = nX1 - nTitleWidth;
+      nFirstX = nRight - nTitleWidth;
       break;
     case 3:
-      return {ClampPixels(nX0), ClampPixels(nX1 - nSecondWidth)};
+      return {ClampPixels(nLeft), ClampPixels(nRight - nSecondWidth)};
     default:  // 0, and any value a damaged stream brings: left
       break;
   }

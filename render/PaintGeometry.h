@@ -3,15 +3,16 @@
 
 #include <afx.h>
 
+// The area inside half the spacings, split into seven equal columns and equal rows.
 struct CPaintGeometry {
-  int m_nX0;             // left edge inside half the column spacing
-  int m_nX1;             // right edge inside half the column spacing
-  int m_nWidth;          // W = x1 - x0
-  int m_nY0;             // top edge inside half the row spacing
-  int m_nHeight;         // H
-  int m_nColWidth;       // C = W / 7
-  int m_nRowHeight;      // RH = H / rows
-  int m_anColCentre[7];  // X[i]
+  int m_nLeft;           // left edge: half the column spacing in
+  int m_nRight;          // right edge: half the column spacing in
+  int m_nWidth;          // from the left edge to the right one
+  int m_nTop;            // top edge: half the row spacing in
+  int m_nHeight;         // from the top edge to half the row spacing above the bottom
+  int m_nColWidth;       // a seventh of the width
+  int m_nRowHeight;      // the height shared by the rows
+  int m_anColCentre[7];  // centre of each column, first column first
   int m_nFirstRowCentre;
 };
 

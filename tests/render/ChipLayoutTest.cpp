@@ -1,7 +1,7 @@
 // What a layout prepares on a real chip: rows, labels, date texts and colours.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <string>
 
 #include "ChipHarness.h"
 
@@ -125,8 +125,36 @@ TEST(ChipLayout, HolidayCalendarAndEraChoiceReachTheModel) {
   EXPECT_EQ(h.m_chip.m_layout.m_acrDay[1], kHoliday);  // between two holidays
 }
 
+// The text sizes the default sizes below are worked out from: the chip font ("ＭＳ ゴシック", bold,
+// IPA Gothic here and under Wine) at the host's -16, the title's -40 and the weekdays' -9. If
+// the font measures otherwise, these fail first and the sizes below need working out again.
+TEST(ChipLayout, TestFontMeasuresWhatTheDefaultSizesAreWorkedOutFrom) {
+  CChipHarness h(2003, 6, 15);
+  const struct {
+    LONG lfHeight;
+    const char *pszText;
+    LONG cx;
+    LONG cy;
+  } aCases[] = {
+      {-16, "88", 18, 17},        {-16, "2003年", 53, 17},   {-16, "6月", 26, 17},
+      {-16, "Wednesday", 81, 17}, {-40, "2003年", 125, 43},  {-40, "June", 84, 43},
+      {-40, "平成15年", 165, 43}, {-9, "Wednesday", 54, 10}, {-9, "Wed", 18, 10},
+  };
+  for (const auto &c : aCases) {
+    const SIZE size = MeasureIn(h.m_hWnd, MakeHostFont(c.lfHeight), c.pszText);
+    EXPECT_EQ(size.cx, c.cx) << c.lfHeight << " " << c.pszText;
+    EXPECT_EQ(size.cy, c.cy) << c.lfHeight << " " << c.pszText;
+  }
+}
+
 // Title, header and grid each measured in their own font, hidden parts left out, and the
-// enlarged today font kept out of the default size.
+// enlarged today font kept out of the default size. June 2003 has five week rows; spacings 16
+// and 4, shadow depth 3. Widths: the title is the first label's advance (its width, plus 16 when
+// the year is shown) and the second label's width, or the larger of the two when aligned year
+// left and month right; the header 7 widest labels and 6 spacings; the grid
+// 7 × 18 + 6 × 16 = 222; the widest of the three counts. Heights: title 43 + 4 (17 + 4 in the
+// date font), header 10 + 4 (17 + 4), grid (4 + 17) × 5 + 17 = 122. The default size adds the
+// shadow and one spacing to both.
 TEST(ChipLayout, DefaultSizeMeasuresEachPartInItsOwnFont) {
   struct Case {
     BOOL bSameFontAsDate;
@@ -135,10 +163,20 @@ TEST(ChipLayout, DefaultSizeMeasuresEachPartInItsOwnFont) {
     int nWeekdayStyle;
     BOOL bSwap;
     int nTitleAlign;
+    int nFirstAdvance;
+    SIZE sizeDefault;
   };
   const Case aCases[] = {
-      {FALSE, 1, 3, 2, FALSE, 1},  {FALSE, 1, 3, 2, TRUE, 3},    {TRUE, 1, 1, 2, FALSE, 3},
-      {FALSE, 2, -1, -1, TRUE, 0}, {FALSE, -1, -1, 1, FALSE, 0},
+      // "2003年" 125 + 16 and "June" 84: 225; the header of "Wednesday" 7 × 54 + 96 = 474 wider.
+      {FALSE, 1, 3, 2, FALSE, 1, 141, {474 + 3 + 16, 47 + 14 + 122 + 3 + 4}},
+      // "June" 84 + 16, then the larger of 100 and 125; the header wider again.
+      {FALSE, 1, 3, 2, TRUE, 3, 100, {474 + 3 + 16, 47 + 14 + 122 + 3 + 4}},
+      // All in the date font: "2003年" 53 + 16 against "6月" 26; header 7 × 81 + 96 = 663.
+      {TRUE, 1, 1, 2, FALSE, 3, 69, {663 + 3 + 16, 21 + 21 + 122 + 3 + 4}},
+      // Only the era year, swapped behind an empty first label: 16 + 165 = 181; no header.
+      {FALSE, 2, -1, -1, TRUE, 0, 16, {222 + 3 + 16, 47 + 122 + 3 + 4}},
+      // No title; "Wed" 7 × 18 + 96 = 222, as wide as the grid.
+      {FALSE, -1, -1, 1, FALSE, 0, 0, {222 + 3 + 16, 14 + 122 + 3 + 4}},
   };
   for (const Case &c : aCases) {
     CChipHarness h(2003, 6, 15);
@@ -155,34 +193,10 @@ TEST(ChipLayout, DefaultSizeMeasuresEachPartInItsOwnFont) {
     chip.m_nShadowDepth = 3;
     h.Update();
 
-    const LOGFONT &lfTitle = c.bSameFontAsDate ? h.m_lfHost : chip.m_lfTitle;
-    const LOGFONT &lfWeekday = c.bSameFontAsDate ? h.m_lfHost : chip.m_lfWeekday;
-    const LONG nCol = chip.m_nColSpacing;
-    const LONG nRow = chip.m_nRowSpacing;
-    const SIZE s1 = MeasureIn(h.m_hWnd, lfTitle, chip.m_layout.m_strTitleFirst);
-    const SIZE s2 = MeasureIn(h.m_hWnd, lfTitle, chip.m_layout.m_strTitleSecond);
-    const LONG nAdvance = s1.cx + (c.nYearStyle != -1 ? nCol : 0);
-    LONG nWidth = c.nTitleAlign == 3 ? std::max(nAdvance, s2.cx) : nAdvance + s2.cx;
-    LONG nHeader = 0;
-    if (c.nYearStyle != -1 || c.nMonthStyle != -1) nHeader = std::max(s1.cy, s2.cy) + nRow;
-    if (c.nWeekdayStyle != -1) {
-      SIZE sizeMax = {};
-      for (int i = 0; i < 7; ++i) {
-        const SIZE size = MeasureIn(h.m_hWnd, lfWeekday, chip.m_layout.m_astrWeekday[i]);
-        sizeMax.cx = std::max(sizeMax.cx, size.cx);
-        sizeMax.cy = std::max(sizeMax.cy, size.cy);
-      }
-      nWidth = std::max(nWidth, 7 * sizeMax.cx + 6 * nCol);
-      nHeader += sizeMax.cy + nRow;
-    }
-    const SIZE e = MeasureIn(h.m_hWnd, h.m_lfHost, "88");
-    nWidth = std::max(nWidth, 7 * e.cx + 6 * nCol);
-    const LONG nGrid = (nRow + e.cy) * 5 + e.cy;
-
     const std::string strCase = "case " + std::to_string(&c - aCases);
-    EXPECT_EQ(chip.m_layout.m_nTitleFirstAdvance, nAdvance) << strCase;
-    EXPECT_EQ(chip.m_layout.m_sizeDefault.cx, nWidth + 3 + nCol) << strCase;
-    EXPECT_EQ(chip.m_layout.m_sizeDefault.cy, nHeader + nGrid + 3 + nRow) << strCase;
+    EXPECT_EQ(chip.m_layout.m_nTitleFirstAdvance, c.nFirstAdvance) << strCase;
+    EXPECT_EQ(chip.m_layout.m_sizeDefault.cx, c.sizeDefault.cx) << strCase;
+    EXPECT_EQ(chip.m_layout.m_sizeDefault.cy, c.sizeDefault.cy) << strCase;
   }
 }
 

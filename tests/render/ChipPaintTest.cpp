@@ -236,21 +236,21 @@ TEST(ChipPaint, TitleFollowsItsAlignment) {
     constexpr int kBearing = 4;
     switch (nAlign) {
       case 0:
-        EXPECT_NEAR(rcInk.left, g.m_nX0, kBearing) << strAlign;
-        EXPECT_LT(rcInk.right, (g.m_nX0 + g.m_nX1) / 2 + kBearing) << strAlign;
+        EXPECT_NEAR(rcInk.left, g.m_nLeft, kBearing) << strAlign;
+        EXPECT_LT(rcInk.right, (g.m_nLeft + g.m_nRight) / 2 + kBearing) << strAlign;
         break;
       case 1:
-        EXPECT_NEAR((rcInk.left + rcInk.right) / 2, (g.m_nX0 + g.m_nX1) / 2, kBearing) << strAlign;
+        EXPECT_NEAR((rcInk.left + rcInk.right) / 2, (g.m_nLeft + g.m_nRight) / 2, kBearing) << strAlign;
         break;
       case 2:
-        EXPECT_NEAR(rcInk.right, g.m_nX1, kBearing) << strAlign;
-        EXPECT_GT(rcInk.left, (g.m_nX0 + g.m_nX1) / 2 - kBearing) << strAlign;
+        EXPECT_NEAR(rcInk.right, g.m_nRight, kBearing) << strAlign;
+        EXPECT_GT(rcInk.left, (g.m_nLeft + g.m_nRight) / 2 - kBearing) << strAlign;
         break;
       default: {
-        EXPECT_NEAR(rcInk.left, g.m_nX0, kBearing) << strAlign;
-        EXPECT_NEAR(rcInk.right, g.m_nX1, kBearing) << strAlign;
+        EXPECT_NEAR(rcInk.left, g.m_nLeft, kBearing) << strAlign;
+        EXPECT_NEAR(rcInk.right, g.m_nRight, kBearing) << strAlign;
         // Nothing between the year at the left and the month at the right.
-        const int nMid = (g.m_nX0 + g.m_nX1) / 2;
+        const int nMid = (g.m_nLeft + g.m_nRight) / 2;
         RECT rcMiddle = h.TitleRow();
         rcMiddle.left = nMid - 10;
         rcMiddle.right = nMid + 10;
@@ -298,13 +298,13 @@ TEST(ChipPaint, LoneTitleLabelFollowsAlignmentAndTheYearSpacing) {
     constexpr int kBearing = 3;
     switch (c.edge) {
       case kLeft:
-        EXPECT_NEAR(rcInk.left, g.m_nX0 + nOffset, kBearing) << strCase;
+        EXPECT_NEAR(rcInk.left, g.m_nLeft + nOffset, kBearing) << strCase;
         break;
       case kCentre:
-        EXPECT_NEAR((rcInk.left + rcInk.right) / 2, g.m_nX0 + g.m_nWidth / 2 + nOffset, kBearing) << strCase;
+        EXPECT_NEAR((rcInk.left + rcInk.right) / 2, g.m_nLeft + g.m_nWidth / 2 + nOffset, kBearing) << strCase;
         break;
       case kRight:
-        EXPECT_NEAR(rcInk.right, g.m_nX1 + nOffset, kBearing) << strCase;
+        EXPECT_NEAR(rcInk.right, g.m_nRight + nOffset, kBearing) << strCase;
         break;
     }
   }
@@ -370,7 +370,8 @@ TEST_F(ChipBitmapTest, TileCoversTheSurfaceFromTheTopLeft) {
 TEST_F(ChipBitmapTest, CentreSitsInTheAreaInsideTheHalfSpacings) {
   CQuadrantBitmap bitmap(10, 10);
   {
-    // x0 8, W 9, y0 2, H 11: the bitmap's top left lands at (8, 2).
+    // The area inside the half spacings starts at (8, 2), 9 wide and 11 high; half of 9 - 10
+    // truncates to 0, so the bitmap's top left lands at (8, 2).
     CChipHarness h(2003, 6, 15, 25, 15);
     Prepare(h, 0, bitmap.m_strPath);
     ExpectBackground(

@@ -10,14 +10,14 @@ namespace {
 TEST(PaintGeometry, WorkedExample) {
   const RECT rc = {0, 0, 211, 129};
   const CPaintGeometry g = ComputePaintGeometry(rc, 16, 4, 7);
-  EXPECT_EQ(g.m_nX0, 8);
-  EXPECT_EQ(g.m_nX1, 203);
+  EXPECT_EQ(g.m_nLeft, 8);
+  EXPECT_EQ(g.m_nRight, 203);
   EXPECT_EQ(g.m_nWidth, 195);
   EXPECT_EQ(g.m_nColWidth, 27);
   const int anCentres[7] = {21, 49, 77, 105, 133, 161, 189};
   for (int i = 0; i < 7; ++i)
     EXPECT_EQ(g.m_anColCentre[i], anCentres[i]) << "column " << i;
-  EXPECT_EQ(g.m_nY0, 2);
+  EXPECT_EQ(g.m_nTop, 2);
   EXPECT_EQ(g.m_nHeight, 125);
   EXPECT_EQ(g.m_nRowHeight, 17);
   EXPECT_EQ(g.m_nFirstRowCentre, 10);
