@@ -1,37 +1,23 @@
 // orvocal info: the plug-in's identification record, as DrawExSpecification fills it.
+#include "CommandOptions.h"
 #include "Commands.h"
+#include "HostPlatform.h"
 #include "PluginLocation.h"
 #include "PluginModule.h"
-#include "TextCodec.h"
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-const char kSpecHelp[] =
-    "usage: orvocal info [--plugin PATH]\n"
-    "\n"
-    "Prints the identification record the plug-in reports to its host.\n"
-    "\n"
-    "  --plugin PATH  plug-in library to load (default: the one beside orvocal)\n"
-    "  -h, --help     show this help\n";
-
-bool ParseSpecOptions(const std::vector<std::string> &args, std::string &strPlugin, bool &bHelp,
-                      std::string &strError) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--help" || args[i] == "-h") {
-      bHelp = true;
-    } else if (args[i] == "--plugin" && i + 1 < args.size() && !args[i + 1].empty()) {
-      strPlugin = args[++i];
-    } else if (args[i].starts_with("--plugin=") && args[i].size() > 9) {
-      strPlugin = args[i].substr(9);
-    } else {
-      strError = args[i] == "--plugin" ? "--plugin needs a value (a file name)" : "unexpected argument '" + args[i] + "'";
-      return false;
-    }
-  }
-  return true;
+CommandSyntax InfoSyntax(std::string &strPluginPath) {
+  return CommandSyntax{
+      "orvocal info [OPTIONS]",
+      "Prints the identification record the plug-in reports to its host.\n",
+      {PluginOption(strPluginPath)},
+      nullptr,
+      nullptr,
+  };
 }
 
 }  // namespace
@@ -39,9 +25,10 @@ bool ParseSpecOptions(const std::vector<std::string> &args, std::string &strPlug
 int RunInfo(const std::vector<std::string> &args) {
   std::string strPlugin, strError;
   bool bHelp = false;
-  if (!ParseSpecOptions(args, strPlugin, bHelp, strError)) return Fail(kExitUsage, strError);
+  const CommandSyntax syntax = InfoSyntax(strPlugin);
+  if (!ParseCommandLine(syntax, args, bHelp, strError)) return Fail(kExitUsage, strError);
   if (bHelp) {
-    std::fputs(kSpecHelp, stdout);
+    std::fputs(CommandHelp(syntax).c_str(), stdout);
     return kExitOk;
   }
   PluginModule plugin;

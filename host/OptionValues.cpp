@@ -31,6 +31,11 @@ int HexDigit(char c) {
 
 }  // namespace
 
+bool ParseFileName(const std::string &strText, std::string &strName) {
+  strName = strText;
+  return !strText.empty();
+}
+
 bool ParseInteger(const std::string &strText, int nMin, int nMax, int &nValue) {
   long long value = 0;
   if (!ReadInteger(strText.data(), strText.data() + strText.size(), value)) return false;

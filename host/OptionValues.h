@@ -5,6 +5,8 @@
 
 #include <string>
 
+// Any name but the empty one.
+bool ParseFileName(const std::string &strText, std::string &strName);
 // A decimal integer within [nMin, nMax], nothing else around it.
 bool ParseInteger(const std::string &strText, int nMin, int nMax, int &nValue);
 // "RRGGBB" or "#RRGGBB" in hexadecimal.

@@ -1,6 +1,6 @@
 #include "PluginLocation.h"
 
-#include "ExecutablePath.h"
+#include "HostPlatform.h"
 
 #include <filesystem>
 #include <system_error>

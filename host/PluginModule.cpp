@@ -1,5 +1,10 @@
 #include "PluginModule.h"
 
+#include "Utf8Path.h"
+
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 // Function pointer types convert through void(*)(void), the one type that matches any.
@@ -25,6 +30,12 @@ void PluginModule::Free() {
 }
 
 bool PluginModule::Load(const std::string &strPath, std::string &strError) {
+  // The loader would wait on a FIFO for a writer; a look at the name never opens it.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(Utf8Path(strPath), error)) {
+    strError = "cannot load the plug-in " + strPath + ": not a regular file";
+    return false;
+  }
   m_hModule = LoadLibraryA(strPath.c_str());
   if (!m_hModule) {
     strError = "cannot load the plug-in " + strPath;

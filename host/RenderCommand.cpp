@@ -3,13 +3,13 @@
 #include "ChipSurface.h"
 #include "ChipWindow.h"
 #include "Commands.h"
+#include "HostPlatform.h"
 #include "PluginLocation.h"
 #include "PluginModule.h"
 #include "PngEncoding.h"
 #include "RenderOptions.h"
+#include "OutputFiles.h"
 #include "SavedBlock.h"
-#include "StagedFile.h"
-#include "TextCodec.h"
 
 #include <FixedToday.h>
 
@@ -60,9 +60,14 @@ HostChipInfo MakeChipInfo(const RenderOptions &options, const ChipTexts &texts, 
 bool AskDefaultSize(const PluginExports &exports, CCalendarChip *pChip, int &nWidth, int &nHeight, std::string &strError) {
   int anSize[2] = {0, 0};
   exports.CalcDefaultRect(pChip, 0, anSize);
-  if (anSize[0] < 1 || anSize[1] < 1 || anSize[0] > kMaxChipSide || anSize[1] > kMaxChipSide) {
-    strError = "the plug-in gave an unusable default size " + std::to_string(anSize[0]) + "x" +
-               std::to_string(anSize[1]);
+  const std::string strSize = std::to_string(anSize[0]) + "x" + std::to_string(anSize[1]);
+  if (anSize[0] > kMaxChipSide || anSize[1] > kMaxChipSide) {
+    strError = "the chip's own size " + strSize + " is larger than " + std::to_string(kMaxChipSide) +
+               " pixels a side (its font or saved settings make it so); give the picture's size with --size WxH";
+    return false;
+  }
+  if (anSize[0] < 1 || anSize[1] < 1) {
+    strError = "the plug-in gave an unusable default size " + strSize;
     return false;
   }
   nWidth = anSize[0];
@@ -120,27 +125,25 @@ bool DriveChip(const RenderOptions &options, const ChipTexts &texts, const ByteV
   return options.strSavePath.empty() || FetchSavedBlock(exports, chip.Handle(), output.savedBlock, strError);
 }
 
-// Both files are staged before either takes its name.
-bool WriteOutput(const RenderOptions &options, const RenderOutput &output, std::string &strError) {
-  const bool bSave = !options.strSavePath.empty();
-  StagedFile pngFile;
-  StagedFile blockFile;
-  return pngFile.Stage(options.strOutput, output.png, strError) &&
-         (!bSave || blockFile.Stage(options.strSavePath, output.savedBlock, strError)) &&
-         pngFile.Commit(strError) && (!bSave || blockFile.Commit(strError));
+// The files a run writes, in the order they take their names.
+std::vector<OutputFile> OutputsOf(const RenderOptions &options, RenderOutput output) {
+  std::vector<OutputFile> outputs = {{"--output", options.strOutput, std::move(output.png)}};
+  if (!options.strSavePath.empty()) outputs.push_back({"--save", options.strSavePath, std::move(output.savedBlock)});
+  return outputs;
 }
 
 int Render(const RenderOptions &options) {
   std::string strError;
   ChipTexts texts;
   if (!ConvertTexts(options, texts, strError)) return Fail(kExitUsage, strError);
-  if (!options.strSavePath.empty() && options.strSavePath == options.strOutput)
-    return Fail(kExitUsage, "--save and --output name the same file");
+  // Refused before the plug-in is even loaded; the write checks again.
+  if (!OutputFiles(OutputsOf(options, RenderOutput{})).Check(strError)) return Fail(kExitUsage, strError);
   ByteVector block = EmptySavedBlock();
   if (!options.strDataPath.empty() && !ReadSavedBlockFile(options.strDataPath, block, strError))
     return Fail(kExitFailure, strError);
   RenderOutput output;
-  if (!DriveChip(options, texts, block, output, strError) || !WriteOutput(options, output, strError))
+  if (!DriveChip(options, texts, block, output, strError) ||
+      !WriteOutputFiles(OutputsOf(options, std::move(output)), strError))
     return Fail(kExitFailure, strError);
   return kExitOk;
 }
@@ -152,7 +155,7 @@ int RunRender(const std::vector<std::string> &args) {
   std::string strError;
   if (!ParseRenderOptions(args, options, strError)) return Fail(kExitUsage, strError);
   if (options.bHelp) {
-    std::fputs(RenderHelpText(), stdout);
+    std::fputs(RenderHelpText().c_str(), stdout);
     return kExitOk;
   }
   return Render(options);

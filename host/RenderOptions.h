@@ -29,9 +29,12 @@ struct RenderOptions {
 
 // Largest picture side accepted, also for the chip's own default size.
 constexpr int kMaxChipSide = 4096;
+// The largest font height whose chip, with factory settings and six week rows, stays within
+// kMaxChipSide: at -400 such a chip is 2913 x 3907 pixels, at -420 already 3053 x 4105.
+constexpr int kMaxFontHeight = 400;
 
 // False with a one-line reason for an unknown option, a missing or bad value, or a second text.
 bool ParseRenderOptions(const std::vector<std::string> &args, RenderOptions &options, std::string &strError);
 
 // The help of `orvocal render`, UTF-8.
-const char *RenderHelpText();
+std::string RenderHelpText();

@@ -1,9 +1,6 @@
 #include "SavedBlock.h"
 
-#include "Utf8Path.h"
-
-#include <fstream>
-#include <iterator>
+#include "HostPlatform.h"
 
 namespace {
 
@@ -20,30 +17,17 @@ DWORD ReadLength(const BYTE *p) {
 ByteVector EmptySavedBlock() { return ByteVector(4, 0); }
 
 bool ReadSavedBlockFile(const std::string &strPath, ByteVector &block, std::string &strError) {
-  std::ifstream file(Utf8Path(strPath), std::ios::binary);
-  if (!file) {
-    strError = "cannot read the saved-data file " + strPath;
-    return false;
-  }
-  ByteVector bytes;
-  char buffer[4096];
-  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-    bytes.insert(bytes.end(), buffer, buffer + file.gcount());
-    if (bytes.size() > kMaxBlockBytes) {
-      strError = "the saved-data file " + strPath + " is too large";
-      return false;
-    }
-  }
-  if (file.bad()) {
-    strError = "cannot read the saved-data file " + strPath;
+  std::vector<unsigned char> bytes;
+  std::string strReason;
+  if (!ReadRegularFile(strPath, kMaxBlockBytes, bytes, strReason)) {
+    strError = "cannot read the saved-data file " + strPath + ": " + strReason;
     return false;
   }
   if (bytes.size() < 4 || ReadLength(bytes.data()) > bytes.size() - 4) {
     strError = "the saved-data file " + strPath + " is not a complete block";
     return false;
   }
-  bytes.resize(4 + ReadLength(bytes.data()));
-  block = std::move(bytes);
+  block.assign(bytes.begin(), bytes.begin() + 4 + ReadLength(bytes.data()));
   return true;
 }
 

@@ -1,6 +1,6 @@
 // orvocal: a host for the calendar plug-in that drives it only through its exports.
-#include "CommandLine.h"
 #include "Commands.h"
+#include "HostPlatform.h"
 
 #include <cstdio>
 

@@ -2,9 +2,11 @@
 // saved-data round trips.
 #include "ChipInstance.h"
 #include "ChipWindow.h"
+#include "Fifo.h"
 #include "PluginModule.h"
 #include "PngDecoding.h"
 #include "ProcessRun.h"
+#include "ScratchFolder.h"
 #include "TypicalChipFont.h"
 
 #include <FixedToday.h>
@@ -14,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 
 namespace fs = std::filesystem;
 
@@ -68,20 +69,8 @@ SIZE PluginDefaultSize(int nYear, int nMonth, int nDay) {
   return SIZE{anSize[0], anSize[1]};
 }
 
-class Orvocal : public ::testing::Test {
+class Orvocal : public ScratchFolderTest {
  protected:
-  void SetUp() override {
-    std::random_device random;
-    for (int nTry = 0; nTry < 100 && m_dir.empty(); ++nTry) {
-      fs::path dir = fs::temp_directory_path() / ("orvocal-test-" + std::to_string(random()));
-      if (fs::create_directory(dir)) m_dir = dir;
-    }
-    ASSERT_FALSE(m_dir.empty());
-  }
-  void TearDown() override {
-    if (!m_dir.empty()) fs::remove_all(m_dir);
-  }
-
   // Runs orvocal in the scratch directory with the given arguments.
   RunResult Run(const std::vector<std::string> &args) const {
     const fs::path out = m_dir / "stdout.txt", err = m_dir / "stderr.txt";
@@ -114,8 +103,6 @@ class Orvocal : public ::testing::Test {
     EXPECT_TRUE(DecodePng(ReadBytes(m_dir / "picture.png"), picture));
     return picture;
   }
-
-  fs::path m_dir;
 };
 
 TEST_F(Orvocal, RendersAPngOfTheChipsOwnDefaultSize) {
@@ -164,7 +151,8 @@ TEST_F(Orvocal, BadArgumentsFailWithOneLineAndWriteNothing) {
   WriteBytes(m_dir / "picture.png", {'o', 'l', 'd'});
   WriteBytes(m_dir / "short.blk", {1, 0});
   WriteBytes(m_dir / "overlong.blk", {0xE8, 0x03, 0, 0, 0xD0, 0xBA, 0x30, 0x01});
-  const std::vector<std::vector<std::string>> cases = {
+  fs::create_directory(m_dir / "folder");
+  std::vector<std::vector<std::string>> cases = {
       {"--bogus"},
       {"--size"},
       {"--size", "0x10"},
@@ -180,6 +168,8 @@ TEST_F(Orvocal, BadArgumentsFailWithOneLineAndWriteNothing) {
       {"--today", "20030601"},
       {"--font-height", "abc"},
       {"--font-weight", "2000"},
+      {"--font-height", "401"},
+      {"--font-height", "-401"},
       {"--font", std::string(32, 'F')},
       {"--font", reinterpret_cast<const char *>(u8"顔😀")},
       {"\xff"},
@@ -189,9 +179,24 @@ TEST_F(Orvocal, BadArgumentsFailWithOneLineAndWriteNothing) {
       {"--plugin", PluginFileName("missing")},
       {"0", "+1"},
       {"--save", "picture.png"},
+      {"--save", "./picture.png"},
+      {"--save", "folder/../picture.png"},
+      {"--save", "folder"},
+      {"-o", "folder"},
+      {"--data", "folder"},
       {"-o", "no-such-dir/picture.png"},
       {"--save", "no-such-dir/saved.blk"},
   };
+  // Special files never make orvocal wait, and are refused.
+  if (MakeFifo(m_dir / "fifo")) {
+    cases.push_back({"--data", "fifo"});
+    cases.push_back({"--plugin", "fifo"});
+    cases.push_back({"--save", "fifo"});
+  }
+  // A link to the picture is the picture.
+  std::error_code error;
+  fs::create_symlink("picture.png", m_dir / "link.png", error);
+  if (!error) cases.push_back({"--save", "link.png"});
   const std::map<std::string, std::string> before = Files();
   for (const std::vector<std::string> &bad : cases) {
     std::vector<std::string> args = {"render", "-o", "picture.png", "--save", "saved.blk", "--today", "2003-06-15"};
@@ -233,6 +238,44 @@ TEST_F(Orvocal, SavedBlockComesBackThroughData) {
   }
 }
 
+// A run's own staging names are no business of the user's: any name takes what it is given.
+TEST_F(Orvocal, OutputsNamedLikeStagedFilesGetTheirOwnContents) {
+  RunResult result =
+      Run({"render", "--today", "2003-06-15", "-o", "x.png.orvocal-part", "--save", "x.png"});
+  ASSERT_EQ(result.nExit, 0) << result.strErr;
+  std::map<std::string, std::string> files = Files();
+  ASSERT_EQ(files.size(), 2u);
+  Picture picture;
+  EXPECT_TRUE(DecodePng(ReadBytes(m_dir / "x.png.orvocal-part"), picture)) << "the PNG is where -o says";
+  EXPECT_EQ(files["x.png"].substr(4, 2), "\xD0\xBA") << "the block is where --save says";
+}
+
+// The font heights the help offers all give a chip orvocal can draw at its own size; a chip
+// too large for that says so and how to draw it anyway.
+TEST_F(Orvocal, ChipsTooLargeForTheirOwnSizeNameTheWayOut) {
+  for (const char *pszHeight : {"-400", "400"}) {
+    RunResult result = Run({"render", "2003/03", "--today", "2003-06-15", "--font-height", pszHeight, "-o", "big.png"});
+    EXPECT_EQ(result.nExit, 0) << pszHeight << ": " << result.strErr;
+  }
+  EXPECT_NE(Run({"render", "--help"}).strOut.find("-400 to 400"), std::string::npos);
+
+  ASSERT_EQ(Run({"render", "--today", "2003-06-15", "-o", "a.png", "--save", "a.blk"}).nExit, 0);
+  std::vector<unsigned char> block = ReadBytes(m_dir / "a.blk");
+  ASSERT_GE(block.size(), 12u);
+  // A column spacing of 5000 pixels, as only a damaged block holds.
+  block[8] = 0x88;
+  block[9] = 0x13;
+  WriteBytes(m_dir / "wide.blk", block);
+  const std::map<std::string, std::string> before = Files();
+  RunResult tooWide = Run({"render", "--today", "2003-06-15", "--data", "wide.blk", "-o", "wide.png"});
+  EXPECT_EQ(tooWide.nExit, 1);
+  EXPECT_NE(tooWide.strErr.find("--size"), std::string::npos) << tooWide.strErr;
+  EXPECT_EQ(tooWide.strErr.find("plug-in"), std::string::npos) << tooWide.strErr;
+  EXPECT_EQ(Files(), before);
+  RunResult sized = Run({"render", "--today", "2003-06-15", "--data", "wide.blk", "--size", "300x200", "-o", "wide.png"});
+  EXPECT_EQ(sized.nExit, 0) << sized.strErr;
+}
+
 // Names are taken as typed, in UTF-8, by every file operation of a run.
 TEST_F(Orvocal, FileNamesNeedNotBeAscii) {
   const std::string strPicture = reinterpret_cast<const char *>(u8"暦.png");
@@ -248,7 +291,7 @@ TEST_F(Orvocal, FileNamesNeedNotBeAscii) {
   EXPECT_EQ(Files(), files);
 }
 
-TEST_F(Orvocal, HelpAndSpecPrintWithoutWriting) {
+TEST_F(Orvocal, HelpAndInfoPrintWithoutWriting) {
   RunResult help = Run({"--help"});
   EXPECT_EQ(help.nExit, 0);
   EXPECT_NE(help.strOut.find("render"), std::string::npos);
@@ -263,6 +306,17 @@ TEST_F(Orvocal, HelpAndSpecPrintWithoutWriting) {
   EXPECT_NE(info.strOut.find(reinterpret_cast<const char *>(u8"Orvo カレンダー")), std::string::npos) << info.strOut;
   EXPECT_NE(info.strOut.find("dwSpec1: 256"), std::string::npos) << info.strOut;
   EXPECT_EQ(Files().size(), 1u);
+
+  // info reads its command line as render does.
+  RunResult infoHelp = Run({"info", "--help"});
+  EXPECT_EQ(infoHelp.nExit, 0);
+  EXPECT_NE(infoHelp.strOut.find("--plugin PATH"), std::string::npos) << infoHelp.strOut;
+  for (const std::vector<std::string> &bad :
+       std::vector<std::vector<std::string>>{{"info", "--bogus"}, {"info", "extra"}, {"info", "--plugin"}}) {
+    RunResult result = Run(bad);
+    EXPECT_EQ(result.nExit, 2) << ::testing::PrintToString(bad);
+    EXPECT_TRUE(result.strErr.starts_with("orvocal: ")) << result.strErr;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ProcessRun.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,7 +21,15 @@ int RunProgram(const std::string &strProgram, const std::vector<std::string> &ar
   pid_t pid = 0;
   int nSpawn = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  if (nSpawn != 0) return -1;
   int nStatus = 0;
-  if (nSpawn == 0 && waitpid(pid, &nStatus, 0) == pid && WIFEXITED(nStatus)) return WEXITSTATUS(nStatus);
-  return -1;
+  for (int nWaited = 0; waitpid(pid, &nStatus, WNOHANG) == 0; nWaited += 10) {
+    if (nWaited >= 1000 * kKillAfterSeconds) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &nStatus, 0);
+      return -1;
+    }
+    usleep(10000);
+  }
+  return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
 }

@@ -64,8 +64,12 @@ int RunProgram(const std::string &strProgram, const std::vector<std::string> &ar
     if (CreateProcessW(nullptr, strCommandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, dir.wstring().c_str(), &si,
                        &pi)) {
       DWORD dwExit = 0;
-      if (WaitForSingleObject(pi.hProcess, INFINITE) == WAIT_OBJECT_0 && GetExitCodeProcess(pi.hProcess, &dwExit))
-        nExit = static_cast<int>(dwExit);
+      if (WaitForSingleObject(pi.hProcess, 1000 * kKillAfterSeconds) == WAIT_OBJECT_0) {
+        if (GetExitCodeProcess(pi.hProcess, &dwExit)) nExit = static_cast<int>(dwExit);
+      } else {
+        TerminateProcess(pi.hProcess, 1);
+        WaitForSingleObject(pi.hProcess, INFINITE);
+      }
       CloseHandle(pi.hThread);
       CloseHandle(pi.hProcess);
     }

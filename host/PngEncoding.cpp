@@ -1,6 +1,6 @@
-// No libpng for the Windows build: the chunks are written here and zlib, linked statically,
-// compresses the rows and computes the checksums. Every row goes unfiltered, which the chip's
-// flat colours compress well enough.
+// One encoder for both builds (Debian has no libpng for mingw): the chunks are written here and
+// zlib compresses the rows and computes the checksums. Every row goes unfiltered, which the
+// chip's flat colours compress well enough.
 #include "PngEncoding.h"
 
 #include <zlib.h>

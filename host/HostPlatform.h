@@ -1,0 +1,31 @@
+// What the host needs of the system it runs on, one file per platform: its command line, where
+// it lives, the conversions between the command line's UTF-8 and the plug-in's code page, and
+// the file operations that the portable library cannot do safely. Paths are UTF-8.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The arguments after the program's name, as UTF-8 text.
+std::vector<std::string> CommandArguments(int argc, char **argv);
+
+// Directory of the running executable without a trailing separator, or "" when unknown.
+std::string ExecutableDirectory();
+
+// False when the text cannot be converted (malformed input, a character without a mapping).
+bool Utf8ToCp932(const std::string &strUtf8, std::string &strCp932);
+bool Cp932ToUtf8(const std::string &strCp932, std::string &strUtf8);
+
+// Reads a whole regular file of at most nMaxBytes. It is opened without waiting for anything (a
+// FIFO without a writer, a device) and refused unless it is a regular file; strReason says why.
+bool ReadRegularFile(const std::string &strPath, size_t nMaxBytes, std::vector<unsigned char> &bytes,
+                     std::string &strReason);
+
+// Whether two paths name one file: the same file where both exist, else the same name in the
+// same folder, compared as the file system compares names.
+bool NameSameFile(const std::string &strA, const std::string &strB);
+
+// Creates the file, which must not exist yet, holding the bytes, written through to the disk.
+// bNameTaken tells a name that exists already from other failures.
+bool CreateNewFile(const std::string &strPath, const std::vector<unsigned char> &bytes, bool &bNameTaken,
+                   std::string &strReason);

@@ -1,0 +1,3 @@
+#include "Fifo.h"
+
+bool MakeFifo(const std::filesystem::path &) { return false; }
