@@ -36,6 +36,27 @@ trap cleanup EXIT
 out=$scratch/pictures
 mkdir -p "$out"
 
+# Saved-data blocks for settings the options cannot reach: the factory block with 32-bit fields
+# changed, each given as its offset in the settings stream and a small value.
+blocks=$scratch/blocks
+mkdir -p "$blocks"
+"$native_host" render --today 2003-06-15 --save "$blocks/factory.bin" -o "$scratch/factory.png"
+make_block() {
+  local name=$1
+  shift
+  cp "$blocks/factory.bin" "$blocks/$name.bin"
+  while [ $# -gt 0 ]; do
+    # The block starts with the stream's 32-bit length.
+    printf "$(printf '\\x%02x\\x00\\x00\\x00' "$2")" |
+      dd of="$blocks/$name.bin" bs=1 seek=$((4 + $1)) conv=notrunc status=none
+    shift 2
+  done
+}
+make_block title-font 12 0      # own title and weekday fonts: bold 14 points
+make_block shadow-2 16 2
+make_block today-circle 168 2
+make_block today-cut-out 168 5
+
 # name, then the render arguments both hosts get (after the fixed today).
 cases=(
   "default|"
@@ -55,6 +76,10 @@ cases=(
   "pgothic-cell-23|--font ＭＳ\ Ｐゴシック --font-height 23"
   "colours|--text-color 1F3F9F --back-color FFF4D8"
   "light-on-dark|--text-color F0F0F0 --back-color 203048"
+  "title-font|--data $blocks/title-font.bin"
+  "shadow-2|--data $blocks/shadow-2.bin --text-color 204080"
+  "today-circle|--data $blocks/today-circle.bin"
+  "today-cut-out|--data $blocks/today-cut-out.bin --font-height -24"
   "larger|--size 400x280"
   "smaller|--size 160x110"
 )

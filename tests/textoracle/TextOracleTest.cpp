@@ -1,6 +1,7 @@
-// The stand-in's text measurements against the table taken under Wine. A row that carries a
-// "stand-in:" figure records a known difference: the stand-in must give exactly that figure, so
-// an improvement or a regression both show here until the table is regenerated.
+// Text measurements against the table taken under Wine. Under Wine they must still be the
+// table's figures. Natively a row that carries a "stand-in:" figure records a known difference:
+// the stand-in must give exactly that figure, so an improvement or a regression both show here
+// until the table is regenerated.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -37,7 +38,9 @@ std::map<std::string, CExpected> LoadTable() {
   return table;
 }
 
-TEST(TextOracle, StandinMeasuresAsTheTableSays) {
+constexpr bool kMeasuredByStandin = ORVO_MEASURED_BY_STANDIN != 0;
+
+TEST(TextOracle, MeasurementsAreTheTables) {
   const std::map<std::string, CExpected> table = LoadTable();
   ASSERT_FALSE(table.empty()) << ORVO_TEXT_ORACLE_TABLE;
   const std::vector<CMeasuredRow> rows = MeasureTextRows();
@@ -49,7 +52,8 @@ TEST(TextOracle, StandinMeasuresAsTheTableSays) {
       continue;
     }
     const CExpected &expected = it->second;
-    EXPECT_EQ(row.m_strValues, expected.m_strStandin.empty() ? expected.m_strWine : expected.m_strStandin)
+    const bool known = kMeasuredByStandin && !expected.m_strStandin.empty();
+    EXPECT_EQ(row.m_strValues, known ? expected.m_strStandin : expected.m_strWine)
         << row.m_strKey << " (Wine: " << expected.m_strWine << ")";
   }
 }
