@@ -25,7 +25,7 @@ HGDIOBJ MakeDib() {
 }
 
 HGDIOBJ MakeFontObject() {
-  LOGFONTA lf = MakeFont(-12, "ＭＳ ゴシック");
+  LOGFONTA lf = MakeFont(kMsGothic, -12);
   return CreateFontIndirectA(&lf);
 }
 

@@ -4,9 +4,9 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <cstring>
 
 #include "DibTarget.h"
+#include "TestFont.h"
 
 class Canvas {
  public:
@@ -96,11 +96,3 @@ class Selected {
   bool m_bOwned;
 };
 
-inline LOGFONTA MakeFont(LONG height, const char *face, LONG weight = FW_NORMAL) {
-  LOGFONTA lf{};
-  lf.lfHeight = height;
-  lf.lfWeight = weight;
-  lf.lfCharSet = SHIFTJIS_CHARSET;
-  std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
-  return lf;
-}

@@ -71,7 +71,7 @@ TEST(ClipPath, TextPathCutsTheGlyphOutOfACircle) {
   // The chip's today style: digits cut out of a filled circle show the background.
   Canvas canvas(40, 40);
   canvas.Clear(kWhite);
-  LOGFONTA lf = MakeFont(-28, "ＭＳ ゴシック", FW_BOLD);
+  LOGFONTA lf = MakeFont(kMsGothic, -28, FW_BOLD);
   Selected font(canvas.Dc(), CreateFontIndirectA(&lf));
   SetBkMode(canvas.Dc(), TRANSPARENT);
 

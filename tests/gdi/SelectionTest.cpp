@@ -11,7 +11,7 @@ namespace {
 TEST(Selection, EachKindReturnsThePreviousObject) {
   HDC hdc = CreateCompatibleDC(nullptr);
   ASSERT_NE(hdc, nullptr);
-  LOGFONTA lf = MakeFont(-12, "ＭＳ ゴシック");
+  LOGFONTA lf = MakeFont(kMsGothic, -12);
   struct {
     const char *name;
     HGDIOBJ first, second;
@@ -109,7 +109,7 @@ TEST(Selection, GetObjectDescribesBitmapsAndFonts) {
   EXPECT_EQ(bm.bmBits, target.m_pvBits);
   DeleteObject(dib);
 
-  LOGFONTA lf = MakeFont(-19, "ＭＳ Ｐゴシック", FW_BOLD);
+  LOGFONTA lf = MakeFont(kMsPGothic, -19, FW_BOLD);
   HFONT font = CreateFontIndirectA(&lf);
   LOGFONTA back{};
   ASSERT_EQ(GetObjectA(font, sizeof back, &back), static_cast<int>(sizeof back));

@@ -105,7 +105,7 @@ TEST(StandinBehaviour, SetPixelOutsideSurfaceOrClipFails) {
 TEST(StandinBehaviour, SelectedFontGoesWhenDeselected) {
   HDC first = CreateCompatibleDC(nullptr);
   HDC second = CreateCompatibleDC(nullptr);
-  LOGFONTA lf = MakeFont(-12, "ＭＳ ゴシック");
+  LOGFONTA lf = MakeFont(kMsGothic, -12);
   HFONT font = CreateFontIndirectA(&lf);
   const int before = StandinLiveGdiObjects(STANDIN_GDI_FONT);
   HGDIOBJ old1 = SelectObject(first, font);

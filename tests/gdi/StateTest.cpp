@@ -4,11 +4,11 @@
 
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "Canvas.h"
+#include "DcAttributes.h"
 
 namespace {
 
@@ -104,54 +104,26 @@ TEST_F(DibRows, RefusesABadContextOrBitmap) {
   }
 }
 
-struct GetterCase {
-  const char *name;
-  std::function<DWORD(HDC, DWORD)> set;
-  std::function<DWORD(HDC)> get;
-  DWORD initial;  // what a fresh memory context holds
-  std::vector<DWORD> values;
-};
-
-template <class T>
-std::function<DWORD(HDC, DWORD)> Setter(T(WINAPI *set)(HDC, T)) {
-  return [set](HDC hdc, DWORD value) { return static_cast<DWORD>(set(hdc, static_cast<T>(value))); };
-}
-template <class T>
-std::function<DWORD(HDC)> Getter(T(WINAPI *get)(HDC)) {
-  return [get](HDC hdc) { return static_cast<DWORD>(get(hdc)); };
-}
-
-const GetterCase kGetterCases[] = {
-    {"text_colour", Setter<COLORREF>(SetTextColor), Getter<COLORREF>(GetTextColor), RGB(0, 0, 0),
-     {RGB(1, 2, 3), RGB(250, 128, 7)}},
-    {"bk_colour", Setter<COLORREF>(SetBkColor), Getter<COLORREF>(GetBkColor), RGB(255, 255, 255),
-     {RGB(9, 8, 7), RGB(0, 0, 0)}},
-    {"bk_mode", Setter<int>(SetBkMode), Getter<int>(GetBkMode), OPAQUE, {TRANSPARENT, OPAQUE}},
-    {"text_align", Setter<UINT>(SetTextAlign), Getter<UINT>(GetTextAlign), TA_TOP,
-     {TA_BASELINE | TA_CENTER, TA_BOTTOM | TA_RIGHT}},
-    {"stretch_mode", Setter<int>(SetStretchBltMode), Getter<int>(GetStretchBltMode), BLACKONWHITE,
-     {COLORONCOLOR, WHITEONBLACK}},
-};
-
 TEST(StateGetters, ReadBackWhatWasSetAndNothingFromADeletedContext) {
-  for (const GetterCase &c : kGetterCases) {
+  for (const DcAttribute &c : DcAttributes()) {
+    if (!c.get) continue;
     SCOPED_TRACE(c.name);
     HDC hdc = CreateCompatibleDC(nullptr);
     ASSERT_NE(hdc, nullptr);
     EXPECT_EQ(c.get(hdc), c.initial);
-    for (DWORD value : c.values) {
+    for (DWORD value : {c.first, c.second}) {
       c.set(hdc, value);
       EXPECT_EQ(c.get(hdc), value);
     }
     ASSERT_TRUE(DeleteDC(hdc));
-    EXPECT_NE(c.get(hdc), c.values.back());
+    EXPECT_NE(c.get(hdc), c.second);
   }
 }
 
 TEST(StateGetters, CurrentObjectFollowsSelection) {
   HDC hdc = CreateCompatibleDC(nullptr);
   ASSERT_NE(hdc, nullptr);
-  LOGFONTA lf = MakeFont(-12, "ＭＳ ゴシック");
+  LOGFONTA lf = MakeFont(kMsGothic, -12);
   const struct {
     UINT type;
     HGDIOBJ object;
@@ -174,7 +146,8 @@ TEST(StateGetters, CurrentObjectFollowsSelection) {
   EXPECT_EQ(GetCurrentObject(hdc, OBJ_BRUSH), nullptr);
 }
 
-// Three saved states told apart by their attributes and brush; RestoreDC brings one back.
+// Three saved states, told apart by their brush, their attributes alternating; RestoreDC brings
+// one back whole.
 class SavedStates : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -194,18 +167,17 @@ class SavedStates : public ::testing::Test {
     for (int level = 1; level <= 4; ++level) EXPECT_TRUE(DeleteObject(m_ahBrush[level])) << level;
   }
   HDC Dc() const { return m_canvas.Dc(); }
+  static DWORD ValueAt(const DcAttribute &attribute, int level) { return level % 2 ? attribute.first : attribute.second; }
   void Apply(int level) {
-    SetTextColor(Dc(), RGB(0, level, 0));
-    SetBkColor(Dc(), RGB(0, 0, level));
-    SetBkMode(Dc(), level % 2 ? TRANSPARENT : OPAQUE);
-    SetTextAlign(Dc(), level % 2 ? TA_BASELINE : TA_BOTTOM | TA_RIGHT);
+    for (const DcAttribute &attribute : DcAttributes()) attribute.set(Dc(), ValueAt(attribute, level));
     SelectObject(Dc(), m_ahBrush[level]);
   }
   void ExpectState(int level) const {
-    EXPECT_EQ(GetTextColor(Dc()), RGB(0, level, 0));
-    EXPECT_EQ(GetBkColor(Dc()), RGB(0, 0, level));
-    EXPECT_EQ(GetBkMode(Dc()), level % 2 ? TRANSPARENT : OPAQUE);
-    EXPECT_EQ(GetTextAlign(Dc()), level % 2 ? UINT{TA_BASELINE} : UINT{TA_BOTTOM | TA_RIGHT});
+    for (const DcAttribute &attribute : DcAttributes()) {
+      if (attribute.get) {
+        EXPECT_EQ(attribute.get(Dc()), ValueAt(attribute, level)) << attribute.name;
+      }
+    }
     EXPECT_EQ(GetCurrentObject(Dc(), OBJ_BRUSH), m_ahBrush[level]);
   }
 

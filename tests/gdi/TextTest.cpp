@@ -17,7 +17,7 @@ class Text : public ::testing::Test {
  protected:
   Text() : m_canvas(64, 48) {
     m_canvas.Clear(kWhite);
-    LOGFONTA lf = MakeFont(-20, "ＭＳ ゴシック");
+    LOGFONTA lf = MakeFont(kMsGothic, -20);
     m_hFont = CreateFontIndirectA(&lf);
     m_hOldFont = SelectObject(m_canvas.Dc(), m_hFont);
     SetTextColor(m_canvas.Dc(), kInk);

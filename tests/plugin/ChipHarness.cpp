@@ -1,19 +1,13 @@
 #include "ChipHarness.h"
 
 #include "DibTarget.h"
+#include "TestFont.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
-LOGFONT MakeHostFont(LONG lfHeight) {
-  LOGFONT lf = {};
-  lf.lfHeight = lfHeight;
-  lf.lfWeight = FW_BOLD;
-  lf.lfCharSet = SHIFTJIS_CHARSET;
-  std::strcpy(lf.lfFaceName, "ＭＳ ゴシック");
-  return lf;
-}
+LOGFONT MakeHostFont(LONG lfHeight) { return MakeFont(kMsGothic, lfHeight, FW_BOLD); }
 
 CHostChip::CHostChip(const char *pszText) : m_info(), m_strText(pszText) {
   std::memset(m_info.abHostReserved, 0xEE, sizeof(m_info.abHostReserved));

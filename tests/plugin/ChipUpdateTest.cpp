@@ -5,7 +5,8 @@
 #include <cstring>
 
 #include "ChipHarness.h"
-#include "SettingsProbe.h"
+#include "DistinctSettings.h"
+#include "SettingsComparison.h"
 #include "plugin/SaveBlock.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "SettingsProbe.h"
+#include "SettingsComparison.h"
 #include "plugin/SaveBlock.h"
 
 namespace {

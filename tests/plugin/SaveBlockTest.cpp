@@ -4,7 +4,8 @@
 #include <cstring>
 #include <utility>
 
-#include "SettingsProbe.h"
+#include "DistinctSettings.h"
+#include "SettingsComparison.h"
 #include "plugin/SaveBlock.h"
 
 namespace {

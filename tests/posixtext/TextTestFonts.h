@@ -1,22 +1,10 @@
-// LOGFONTs and drawing helpers shared by the text engine tests.
+// Drawing helpers shared by the text engine tests.
 #pragma once
+#include "TestFont.h"
 #include "text/TextEngine.h"
 
 #include <cstring>
 #include <vector>
-
-inline LOGFONTA MakeFont(const char *face, LONG height, LONG weight = FW_NORMAL) {
-  LOGFONTA lf{};
-  lf.lfHeight = height;
-  lf.lfWeight = weight;
-  lf.lfCharSet = DEFAULT_CHARSET;
-  std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
-  return lf;
-}
-
-// The Windows faces the calendar uses, in code page 932 as a LOGFONT carries them.
-inline constexpr const char *kMsGothic = "ＭＳ ゴシック";
-inline constexpr const char *kMsPGothic = "ＭＳ Ｐゴシック";
 
 // A copy of one mask handed to the sink.
 struct DrawnMask {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "DistinctSettings.h"
 #include "SettingsComparison.h"
 #include "settings/CalendarSettings.h"
 

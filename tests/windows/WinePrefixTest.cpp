@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFont.h"
+
 #include <string>
 
 namespace {
@@ -17,10 +19,7 @@ class WinePrefixFaces : public ::testing::Test {
   void TearDown() override { DeleteDC(m_hdc); }
 
   SIZE Extent(const char *pszFace) {
-    LOGFONTA lf{};
-    lf.lfHeight = -16;
-    lf.lfCharSet = SHIFTJIS_CHARSET;
-    lstrcpynA(lf.lfFaceName, pszFace, LF_FACESIZE);
+    const LOGFONTA lf = MakeFont(pszFace, -16);
     HFONT hFont = CreateFontIndirectA(&lf);
     HGDIOBJ hOld = SelectObject(m_hdc, hFont);
     const std::string strText = "Orvo カレンダー 2003年 iiiWWW";
