@@ -4,6 +4,7 @@
 #include "ChipWindow.h"
 #include "Fifo.h"
 #include "PluginModule.h"
+#include "PictureComparison.h"
 #include "PngDecoding.h"
 #include "ProcessRun.h"
 #include "ScratchFolder.h"
@@ -143,7 +144,7 @@ TEST_F(Orvocal, JapaneseFaceNamesReachThePlugin) {
   Picture other = Render({"--today", "2003-06-15", "--font=" + strPGothic});
   EXPECT_EQ(named.nWidth, byDefault.nWidth);
   EXPECT_EQ(named.nHeight, byDefault.nHeight);
-  EXPECT_TRUE(named.rgb == byDefault.rgb);
+  EXPECT_TRUE(SameRgbPicture(byDefault.nWidth, named.rgb, byDefault.rgb));
   EXPECT_FALSE(other.nWidth == byDefault.nWidth && other.rgb == byDefault.rgb);
 }
 

@@ -1,4 +1,5 @@
 // The zlib-based encoder of the Windows build, read back by an independent decoder.
+#include "PictureComparison.h"
 #include "PngDecoding.h"
 #include "PngEncoding.h"
 
@@ -31,7 +32,7 @@ TEST(PngEncoding, DecodesToTheSamePixels) {
     ASSERT_TRUE(DecodePng(png, picture)) << nWidth << "x" << nHeight;
     EXPECT_EQ(picture.nWidth, nWidth);
     EXPECT_EQ(picture.nHeight, nHeight);
-    EXPECT_TRUE(picture.rgb == rgb) << nWidth << "x" << nHeight;
+    EXPECT_TRUE(SameRgbPicture(nWidth, picture.rgb, rgb)) << nWidth << "x" << nHeight;
 
     // The decoder checks a chunk's CRC, so the round trip above proves ours right.
     std::vector<unsigned char> damaged = png;

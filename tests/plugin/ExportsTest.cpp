@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ChipHarness.h"
+#include "PictureComparison.h"
 #include "plugin/Exports.h"
 
 namespace {
@@ -53,13 +54,16 @@ TEST(Exports, FixedAnswersWhateverTheArguments) {
 // A chip created, measured, painted, saved, reloaded, zoomed and destroyed as a host does.
 class ExportsChipTest : public ::testing::Test {
  protected:
+  static constexpr int kWidth = 260;
+  static constexpr int kHeight = 200;
+
   ExportsChipTest()
       : m_today(2003, 11, 3),
-        m_hWnd(CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 260, 200, NULL, NULL, NULL, NULL)) {}
+        m_hWnd(CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, kWidth, kHeight, NULL, NULL, NULL, NULL)) {}
   ~ExportsChipTest() override { DestroyWindow(m_hWnd); }
 
   std::vector<COLORREF> Draw(CCalendarChip *pChip) {
-    return PaintInto(260, 200, [&](HDC hDC) { EXPECT_EQ(DrawChip(pChip, m_hWnd, hDC), 0); }).m_acr;
+    return PaintInto(kWidth, kHeight, [&](HDC hDC) { EXPECT_EQ(DrawChip(pChip, m_hWnd, hDC), 0); }).m_acr;
   }
 
   FixedToday m_today;
@@ -79,13 +83,13 @@ TEST_F(ExportsChipTest, LifeCycle) {
 
   const std::vector<COLORREF> acrFirst = Draw(pChip);
   EXPECT_EQ(std::count(acrFirst.begin(), acrFirst.end(), kUnpainted), 0) << "pixels left unpainted";
-  EXPECT_GT(std::count(acrFirst.begin(), acrFirst.end(), kBack), 260 * 200 / 2) << "background";
+  EXPECT_GT(std::count(acrFirst.begin(), acrFirst.end(), kBack), kWidth * kHeight / 2) << "background";
 
   // Zoom off drops the drawing objects; painting lays the chip out again and paints the same.
   Zoom(pChip, m_hWnd, FALSE);
-  EXPECT_TRUE(Draw(pChip) == acrFirst);
+  EXPECT_TRUE(SamePicture(kWidth, Draw(pChip), acrFirst));
   Zoom(pChip, m_hWnd, TRUE);
-  EXPECT_TRUE(Draw(pChip) == acrFirst);
+  EXPECT_TRUE(SamePicture(kWidth, Draw(pChip), acrFirst));
 
   // Saved with another text colour, read back by a second chip.
   host.m_info.crText = RGB(0, 0, 200);
@@ -100,8 +104,8 @@ TEST_F(ExportsChipTest, LifeCycle) {
   EXPECT_EQ(InitializeChip(&pSecond, m_hWnd, &second.m_info), 0);
   GlobalUnlock(hData);
   GlobalFree(hData);
-  EXPECT_TRUE(Draw(pSecond) == Draw(pChip));
-  EXPECT_FALSE(Draw(pChip) == acrFirst) << "the text colour changed the picture";
+  EXPECT_TRUE(SamePicture(kWidth, Draw(pSecond), Draw(pChip)));
+  EXPECT_FALSE(SamePicture(kWidth, Draw(pChip), acrFirst)) << "the text colour changed the picture";
 
   EXPECT_EQ(UnInitializeChip(pSecond), 0);
   EXPECT_EQ(UnInitializeChip(pChip), 0);

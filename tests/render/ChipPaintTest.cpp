@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ChipHarness.h"
+#include "PictureComparison.h"
 #include "QuadrantBitmap.h"
 
 namespace {
@@ -427,7 +428,7 @@ TEST_F(ChipBitmapTest, UnloadableBitmapPaintsLikeTheBackgroundColour) {
     h.Update();
     EXPECT_EQ(h.m_chip.m_layout.m_bitmap.GetSafeHandle(), nullptr) << pszPath;
     EXPECT_EQ(h.m_chip.m_layout.m_nBitmapWidth, 0) << pszPath;
-    EXPECT_TRUE(h.Paint().m_acr == expected.m_acr) << pszPath;
+    EXPECT_TRUE(SamePicture(expected.m_nWidth, h.Paint().m_acr, expected.m_acr)) << pszPath;
   }
 }
 

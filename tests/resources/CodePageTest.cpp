@@ -46,23 +46,23 @@ TEST(CodePageTest, ConvertsBothWays) {
     SCOPED_TRACE(c.ansi);
     for (UINT nCodePage : {static_cast<UINT>(CP_ACP), 932u}) {
       EXPECT_EQ(ToMultiByte(nCodePage, c.wide), c.ansi);
-      EXPECT_TRUE(ToWide(nCodePage, c.ansi) == c.wide);
+      EXPECT_EQ(ToWide(nCodePage, c.ansi), c.wide);
     }
     EXPECT_EQ(ToMultiByte(CP_UTF8, c.wide), Utf8(c.utf8));
-    EXPECT_TRUE(ToWide(CP_UTF8, Utf8(c.utf8)) == c.wide);
+    EXPECT_EQ(ToWide(CP_UTF8, Utf8(c.utf8)), c.wide);
   }
   EXPECT_EQ(std::string("ｶ"), "\xB6");  // half-width katakana take one byte
 }
 
 TEST(CodePageTest, CharactersBeyondSixteenBitsArePairs) {
-  EXPECT_TRUE(ToWide(CP_UTF8, "\xF0\x9F\x98\x80") == u"\U0001F600");
+  EXPECT_EQ(ToWide(CP_UTF8, "\xF0\x9F\x98\x80"), u"\U0001F600");
   EXPECT_EQ(ToMultiByte(CP_UTF8, u"\U0001F600"), "\xF0\x9F\x98\x80");
 }
 
 TEST(CodePageTest, MalformedUtf8) {
   EXPECT_EQ(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, "a\xFF", 2, nullptr, 0), 0);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION));
-  EXPECT_TRUE(ToWide(CP_UTF8, "a\xFF") == u"a\uFFFD");
+  EXPECT_EQ(ToWide(CP_UTF8, "a\xFF"), u"a\uFFFD");
 }
 
 TEST(CodePageTest, SizesAndTerminators) {

@@ -166,11 +166,11 @@ TEST_P(DialogTemplateTest, MatchesItsLayout) {
   EXPECT_EQ(dialog.style & (expected.isPage ? kPopup : kChild), 0u);
   EXPECT_EQ(dialog.cx, expected.cx);
   EXPECT_EQ(dialog.cy, expected.cy);
-  EXPECT_TRUE(dialog.caption == expected.caption);
+  EXPECT_EQ(dialog.caption, expected.caption);
   EXPECT_TRUE(dialog.menu.empty());
   EXPECT_TRUE(dialog.className.empty());
   EXPECT_EQ(dialog.pointSize, 9);
-  EXPECT_TRUE(dialog.face == u"ＭＳ Ｐゴシック");
+  EXPECT_EQ(dialog.face, u"ＭＳ Ｐゴシック");
 
   ASSERT_EQ(dialog.items.size(), expected.items.size());
   for (size_t i = 0; i < expected.items.size(); ++i) {
@@ -185,7 +185,7 @@ TEST_P(DialogTemplateTest, MatchesItsLayout) {
     EXPECT_EQ(item.y, want.y);
     EXPECT_EQ(item.cx, want.cx);
     EXPECT_EQ(item.cy, want.cy);
-    EXPECT_TRUE(item.text == want.text);
+    EXPECT_EQ(item.text, want.text);
   }
 }
 

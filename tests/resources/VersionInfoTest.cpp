@@ -31,7 +31,7 @@ class VersionInfoTest : public testing::Test {
 };
 
 TEST_F(VersionInfoTest, FixedPartNamesVersionAndKind) {
-  EXPECT_TRUE(m_root.key == u"VS_VERSION_INFO");
+  EXPECT_EQ(m_root.key, u"VS_VERSION_INFO");
   const std::string &fixed = m_root.binary;
   ASSERT_EQ(fixed.size(), 52u);
   EXPECT_EQ(DwordAt(fixed, 0), 0xFEEF04BDu);  // signature
@@ -70,7 +70,7 @@ TEST_F(VersionInfoTest, StringsOfTheJapaneseBlock) {
       {u"ProductVersion", u"1, 4, 0, 1"},
       {u"SpecialBuild", u""},
   };
-  EXPECT_TRUE(values == expected);
+  EXPECT_EQ(values, expected);
   EXPECT_EQ(values.size(), expected.size());
 }
 
