@@ -31,7 +31,7 @@ TEST(FontCache, TheSelectingFieldsAndNothingElseChooseTheFace) {
       {"italic", [](LOGFONTA &lf) { lf.lfItalic = 1; }, true},
       {"underline", [](LOGFONTA &lf) { lf.lfUnderline = 1; }, true},
       {"strike_out", [](LOGFONTA &lf) { lf.lfStrikeOut = 1; }, true},
-      {"charset", [](LOGFONTA &lf) { lf.lfCharSet = SHIFTJIS_CHARSET; }, true},
+      {"charset", [](LOGFONTA &lf) { lf.lfCharSet = DEFAULT_CHARSET; }, true},
       {"out_precision", [](LOGFONTA &lf) { lf.lfOutPrecision = 4; /* OUT_TT_PRECIS */ }, true},
       {"clip_precision", [](LOGFONTA &lf) { lf.lfClipPrecision = 2; /* CLIP_STROKE_PRECIS */ }, true},
       {"quality", [](LOGFONTA &lf) { lf.lfQuality = 4; /* ANTIALIASED_QUALITY */ }, true},
