@@ -9,7 +9,8 @@
 
 #include "AllocationProbe.h"
 #include "ChipHarness.h"
-#include "SettingsProbe.h"
+#include "DistinctSettings.h"
+#include "SettingsComparison.h"
 #include "plugin/Exports.h"
 
 namespace {
