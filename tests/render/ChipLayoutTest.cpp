@@ -31,12 +31,8 @@ TEST(ChipLayout, SixWeeksReservesSixRowsWhateverTheMonthNeeds) {
   h.Update();
   EXPECT_EQ(h.m_chip.m_layout.m_nWeeks, 6);
   EXPECT_EQ(h.m_chip.m_layout.m_nRows, 8);
-  // Two more rows of the date height and the row spacing; the height is twice the centring
-  // offset, or one more.
-  const int nDateHeight = -2 * h.m_chip.m_layout.m_nDateOffsetY;
-  const LONG nGrowth = h.m_chip.m_layout.m_sizeDefault.cy - nFourWeeks;
-  EXPECT_GE(nGrowth, 2 * (h.m_chip.m_nRowSpacing + nDateHeight));
-  EXPECT_LE(nGrowth, 2 * (h.m_chip.m_nRowSpacing + nDateHeight + 1));
+  // Two more rows of the row spacing 4 and "88" 17 high in the host font.
+  EXPECT_EQ(h.m_chip.m_layout.m_sizeDefault.cy - nFourWeeks, 2 * (4 + 17));
 }
 
 TEST(ChipLayout, HiddenLabelsDropTheirRowsButKeepTheColours) {
