@@ -72,7 +72,7 @@ std::vector<std::string> CommandArguments(int, char **) {
   for (int i = 1; i < nArgs; ++i) {
     std::string strUtf8;
     // A lone surrogate has no UTF-8 form; the replacement matches no option and no month.
-    if (!WideToMultiByte(CP_UTF8, ppszArgs[i], strUtf8)) strUtf8 = reinterpret_cast<const char *>(u8"\uFFFD");
+    if (!WideToMultiByte(CP_UTF8, ppszArgs[i], strUtf8)) strUtf8 = "\uFFFD";
     args.push_back(strUtf8);
   }
   LocalFree(ppszArgs);

@@ -6,7 +6,7 @@
 namespace {
 
 // Written as UTF-8 like everything on the command line; converted when the chip is made.
-const char *const kDefaultFace = reinterpret_cast<const char *>(u8"ＭＳ ゴシック");
+const char *const kDefaultFace = "ＭＳ ゴシック";
 
 CommandSyntax RenderSyntax(RenderOptions &o) {
   return CommandSyntax{
@@ -19,7 +19,7 @@ CommandSyntax RenderSyntax(RenderOptions &o) {
           {"--size", nullptr, "WxH", "picture size in pixels (default: the chip's own size)",
            "WxH, each side 1 to 4096",
            [&o](const std::string &v) { return o.bSize = ParseSize(v, kMaxChipSide, o.nWidth, o.nHeight); }},
-          {"--font", nullptr, "FACE", reinterpret_cast<const char *>(u8"chip font (default ＭＳ ゴシック)"),
+          {"--font", nullptr, "FACE", "chip font (default ＭＳ ゴシック)",
            "a face name", [&o](const std::string &v) { return ParseFileName(v, o.strFace); }},
           {"--font-height", nullptr, "N",
            "font height as in a LOGFONT, -400 to 400, negative for a character\nheight (default -16)",
