@@ -1,8 +1,10 @@
 #include "CommandOptions.h"
 
+#include "Commands.h"
 #include "OptionValues.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -71,6 +73,15 @@ bool ParseCommandLine(const CommandSyntax &syntax, const std::vector<std::string
     }
   }
   return true;
+}
+
+std::optional<int> ReadCommandLine(const CommandSyntax &syntax, const std::vector<std::string> &args) {
+  std::string strError;
+  bool bHelp = false;
+  if (!ParseCommandLine(syntax, args, bHelp, strError)) return Fail(kExitUsage, strError);
+  if (!bHelp) return std::nullopt;
+  std::fputs(CommandHelp(syntax).c_str(), stdout);
+  return kExitOk;
 }
 
 std::string CommandHelp(const CommandSyntax &syntax) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct CommandSyntax {
 // command does not take. -h or --help sets bHelp and ends the reading.
 bool ParseCommandLine(const CommandSyntax &syntax, const std::vector<std::string> &args, bool &bHelp,
                       std::string &strError);
+
+// ParseCommandLine at a command's start: nothing when the command is to run, else the exit code
+// once the help or the reason was printed.
+std::optional<int> ReadCommandLine(const CommandSyntax &syntax, const std::vector<std::string> &args);
 
 // Usage, summary and one line per option, -h, --help last.
 std::string CommandHelp(const CommandSyntax &syntax);

@@ -11,6 +11,7 @@ constexpr int kExitUsage = 2;
 
 int RunRender(const std::vector<std::string> &args);
 int RunInfo(const std::vector<std::string> &args);
+int RunSettings(const std::vector<std::string> &args);
 
 // Prints "orvocal: MESSAGE" as one line on stderr and returns nExitCode.
 int Fail(int nExitCode, const std::string &strMessage);

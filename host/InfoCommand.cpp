@@ -24,13 +24,7 @@ CommandSyntax InfoSyntax(std::string &strPluginPath) {
 
 int RunInfo(const std::vector<std::string> &args) {
   std::string strPlugin, strError;
-  bool bHelp = false;
-  const CommandSyntax syntax = InfoSyntax(strPlugin);
-  if (!ParseCommandLine(syntax, args, bHelp, strError)) return Fail(kExitUsage, strError);
-  if (bHelp) {
-    std::fputs(CommandHelp(syntax).c_str(), stdout);
-    return kExitOk;
-  }
+  if (const std::optional<int> nExit = ReadCommandLine(InfoSyntax(strPlugin), args)) return *nExit;
   PluginModule plugin;
   if (!plugin.Load(ResolvePluginPath(strPlugin), strError)) return Fail(kExitFailure, strError);
 

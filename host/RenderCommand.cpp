@@ -1,5 +1,6 @@
 // orvocal render: one chip driven through the plug-in's exports, painted and saved as PNG.
 #include "ChipInstance.h"
+#include "ChipSettings.h"
 #include "ChipSurface.h"
 #include "ChipWindow.h"
 #include "Commands.h"
@@ -10,6 +11,7 @@
 #include "RenderOptions.h"
 #include "OutputFiles.h"
 #include "SavedBlock.h"
+#include "SettingsText.h"
 
 #include <FixedToday.h>
 
@@ -75,21 +77,6 @@ bool AskDefaultSize(const PluginExports &exports, CCalendarChip *pChip, int &nWi
   return true;
 }
 
-bool FetchSavedBlock(const PluginExports &exports, CCalendarChip *pChip, ByteVector &block, std::string &strError) {
-  HGLOBAL hData = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 4);
-  if (!hData) {
-    strError = "out of global memory";
-    return false;
-  }
-  bool bOk = false;
-  if (exports.GetSaveData(pChip, 0, &hData) != 1)
-    strError = "the plug-in could not write its saved data";
-  else
-    bOk = CopySavedBlock(hData, block, strError);
-  if (hData) GlobalFree(hData);
-  return bOk;
-}
-
 // What a run produces, all of it in memory before the first file is touched.
 struct RenderOutput {
   std::vector<unsigned char> png;
@@ -97,7 +84,7 @@ struct RenderOutput {
 };
 
 // The host's side of one chip's life: load, create, measure, paint, save, destroy.
-bool DriveChip(const RenderOptions &options, const ChipTexts &texts, const ByteVector &block, RenderOutput &output,
+bool DriveChip(const RenderOptions &options, const ChipTexts &texts, ByteVector block, RenderOutput &output,
                std::string &strError) {
   PluginModule plugin;
   if (!plugin.Load(ResolvePluginPath(options.strPluginPath), strError))
@@ -106,6 +93,8 @@ bool DriveChip(const RenderOptions &options, const ChipTexts &texts, const ByteV
   // After loading: in the Windows build only modules loaded by then read the fixed date.
   std::optional<FixedToday> today;
   if (options.bToday) today.emplace(options.nYear, options.nMonth, options.nDay);
+  if (!options.astrSettings.empty() && !SetSettingsInBlock(exports, options.astrSettings, block, strError))
+    return false;
 
   int nWidth = options.bSize ? options.nWidth : kProvisionalSide;
   int nHeight = options.bSize ? options.nHeight : kProvisionalSide;
@@ -136,6 +125,11 @@ int Render(const RenderOptions &options) {
   std::string strError;
   ChipTexts texts;
   if (!ConvertTexts(options, texts, strError)) return Fail(kExitUsage, strError);
+  // A --set the record cannot take is refused before the plug-in is loaded: no value depends on
+  // the record it is set over.
+  CCalendarSettings scratch;
+  scratch.SetDefaults();
+  if (!ApplySettingTexts(options.astrSettings, scratch, strError)) return Fail(kExitUsage, strError);
   // Refused before the plug-in is even loaded; the write checks again.
   if (!OutputFiles(OutputsOf(options, RenderOutput{})).Check(strError)) return Fail(kExitUsage, strError);
   ByteVector block = EmptySavedBlock();

@@ -23,6 +23,7 @@ struct RenderOptions {
   int nDay = 0;
   std::string strDataPath;
   std::string strSavePath;
+  std::vector<std::string> astrSettings;  // --set NAME=VALUE, UTF-8, in order
   std::string strPluginPath;  // empty: the default plug-in
   bool bHelp = false;
 };

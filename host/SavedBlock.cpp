@@ -44,3 +44,18 @@ bool CopySavedBlock(HGLOBAL hData, ByteVector &block, std::string &strError) {
   if (!bFits) strError = "the plug-in returned no valid saved data";
   return bFits;
 }
+
+bool FetchSavedBlock(const PluginExports &exports, CCalendarChip *pChip, ByteVector &block, std::string &strError) {
+  HGLOBAL hData = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 4);
+  if (!hData) {
+    strError = "out of global memory";
+    return false;
+  }
+  bool bOk = false;
+  if (exports.GetSaveData(pChip, 0, &hData) != 1)
+    strError = "the plug-in could not write its saved data";
+  else
+    bOk = CopySavedBlock(hData, block, strError);
+  if (hData) GlobalFree(hData);
+  return bOk;
+}

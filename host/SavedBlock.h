@@ -2,6 +2,8 @@
 // bytes of the plug-in's own data.
 #pragma once
 
+#include "PluginExports.h"
+
 #include <windows.h>
 
 #include <string>
@@ -19,3 +21,6 @@ bool ReadSavedBlockFile(const std::string &strPath, ByteVector &block, std::stri
 // Copies the framed block (n + 4 bytes) out of the global memory the plug-in wrote it into,
 // checking n against the memory's size.
 bool CopySavedBlock(HGLOBAL hData, ByteVector &block, std::string &strError);
+
+// The chip's saved-data block, as GetSaveData writes it into a global memory block of the host's.
+bool FetchSavedBlock(const PluginExports &exports, CCalendarChip *pChip, ByteVector &block, std::string &strError);

@@ -13,6 +13,7 @@ const char kHelp[] =
     "\n"
     "commands:\n"
     "  render [TEXT]  draw one chip into a PNG file (orvocal render --help)\n"
+    "  settings FILE  print the settings a saved-data block holds (orvocal settings --help)\n"
     "  info           print the plug-in's identification record\n"
     "\n"
     "  -h, --help     show this help\n";
@@ -37,6 +38,7 @@ int main(int argc, char **argv) {
     return kExitOk;
   }
   if (strCommand == "render") return RunRender(args);
+  if (strCommand == "settings") return RunSettings(args);
   if (strCommand == "info") return RunInfo(args);
   return Fail(kExitUsage, "unknown command '" + strCommand + "' (try orvocal --help)");
 }

@@ -187,6 +187,12 @@ TEST_F(Orvocal, BadArgumentsFailWithOneLineAndWriteNothing) {
       {"--data", "folder"},
       {"-o", "no-such-dir/picture.png"},
       {"--save", "no-such-dir/saved.blk"},
+      {"--set", "week-start=7"},
+      {"--set", "weekstart=1"},
+      {"--set", "week-start"},
+      {"--set", "six-weeks=1", "--set", "title-colour=red"},
+      {"--set", reinterpret_cast<const char *>(u8"holidays=1月 1日, 13月 1日")},
+      {"--set", reinterpret_cast<const char *>(u8"bitmap-path=😀.bmp")},
   };
   // Special files never make orvocal wait, and are refused.
   if (MakeFifo(m_dir / "fifo")) {
@@ -318,6 +324,108 @@ TEST_F(Orvocal, HelpAndInfoPrintWithoutWriting) {
     EXPECT_EQ(result.nExit, 2) << ::testing::PrintToString(bad);
     EXPECT_TRUE(result.strErr.starts_with("orvocal: ")) << result.strErr;
   }
+}
+
+// Text as a program writes it on Linux: the Windows build's text output ends lines with \r\n.
+std::string UnixLines(std::string strText) {
+  std::erase(strText, '\r');
+  return strText;
+}
+
+// Lines NAME=VALUE of `orvocal settings`, by name.
+std::map<std::string, std::string> SettingLines(const std::string &strText) {
+  const std::string strOut = UnixLines(strText);
+  std::map<std::string, std::string> lines;
+  size_t nStart = 0;
+  for (size_t nEnd; (nEnd = strOut.find('\n', nStart)) != std::string::npos; nStart = nEnd + 1) {
+    const std::string strLine = strOut.substr(nStart, nEnd - nStart);
+    const size_t nEquals = strLine.find('=');
+    EXPECT_NE(nEquals, std::string::npos) << strLine;
+    if (nEquals != std::string::npos) lines[strLine.substr(0, nEquals)] = strLine.substr(nEquals + 1);
+  }
+  EXPECT_EQ(nStart, strOut.size()) << "the listing ends with a whole line";
+  return lines;
+}
+
+TEST_F(Orvocal, SetFieldsGoIntoTheSavedBlockAndSettingsPrintsThem) {
+  const std::string strRules = reinterpret_cast<const char *>(u8" 1月  1日,  5月 第2日曜日, 0x0000");
+  RunResult first = Run({"render", "-o", "a.png", "--today", "2019-05-10", "--save", "a.blk", "--set", "week-start=1",
+                         "--set", "holidays=" + strRules, "--set", "holiday-calendar=1", "--set", "era-by-date=1",
+                         "--set", "title-colour=#FF0000", "--set", "week-start=2"});
+  ASSERT_EQ(first.nExit, 0) << first.strErr;
+  const std::vector<unsigned char> block = ReadBytes(m_dir / "a.blk");
+  ASSERT_GE(block.size(), 8u);
+  EXPECT_EQ(block[6] | block[7] << 8, 0x0150) << "the law and era choice need the newer stream";
+
+  RunResult listing = Run({"settings", "a.blk"});
+  ASSERT_EQ(listing.nExit, 0) << listing.strErr;
+  std::map<std::string, std::string> lines = SettingLines(listing.strOut);
+  EXPECT_EQ(lines.size(), 28u);
+  EXPECT_EQ(lines["week-start"], "2") << "the last --set of a field holds";
+  EXPECT_EQ(lines["holidays"], strRules);
+  EXPECT_EQ(lines["holiday-calendar"], "1");
+  EXPECT_EQ(lines["era-by-date"], "1");
+  EXPECT_EQ(lines["title-colour"], "#FF0000");
+  EXPECT_EQ(lines["col-spacing"], "16");
+  EXPECT_EQ(lines["title-font"].substr(0, lines["title-font"].find(',')), reinterpret_cast<const char *>(u8"ＭＳ ゴシック"));
+
+  // Over --data: the block's fields stay unless set again.
+  ASSERT_EQ(Run({"render", "-o", "b.png", "--data", "a.blk", "--set", "col-spacing=3", "--save", "b.blk"}).nExit, 0);
+  std::map<std::string, std::string> over = SettingLines(Run({"settings", "b.blk"}).strOut);
+  EXPECT_EQ(over["col-spacing"], "3");
+  over["col-spacing"] = "16";
+  EXPECT_EQ(over, lines);
+}
+
+// May 2019: the law makes the 1st and 2nd holidays, the era by date writes 令和元年 in year style 2.
+TEST_F(Orvocal, LawAndEraSetOnTheCommandLineChangeThePicture) {
+  const std::vector<std::string> base = {"2019/05", "--today", "2019-05-20", "--set", "year-style=2"};
+  const auto RenderWith = [&](std::vector<std::string> extra) {
+    extra.insert(extra.begin(), base.begin(), base.end());
+    return Render(extra).rgb;
+  };
+  const std::vector<unsigned char> plain = RenderWith({});
+  EXPECT_NE(RenderWith({"--set", "holiday-calendar=1"}), plain);
+  EXPECT_NE(RenderWith({"--set", "era-by-date=1"}), plain);
+  EXPECT_EQ(RenderWith({"--set", "holiday-calendar=0", "--set", "era-by-date=0"}), plain);
+}
+
+TEST_F(Orvocal, SettingsShowsWhatTheChipTakesFromAnyBlock) {
+  // A block of the oldest layout: 180 bytes of base fields, the column spacing at offset 4.
+  std::vector<unsigned char> legacy(4 + 180, 0);
+  legacy[0] = 180;
+  legacy[4 + 4] = 9;
+  WriteBytes(m_dir / "legacy.blk", legacy);
+  WriteBytes(m_dir / "noise.blk", {3, 0, 0, 0, 1, 2, 3});
+  ASSERT_EQ(Run({"render", "-o", "factory.png", "--save", "factory.blk"}).nExit, 0);
+  const std::map<std::string, std::string> factory = SettingLines(Run({"settings", "factory.blk"}).strOut);
+  ASSERT_EQ(factory.size(), 28u);
+
+  std::map<std::string, std::string> old = SettingLines(Run({"settings", "legacy.blk"}).strOut);
+  EXPECT_EQ(old["col-spacing"], "9");
+  EXPECT_EQ(old["holidays"], factory.at("holidays")) << "the oldest layout has no rule list";
+  RunResult noise = Run({"settings", "noise.blk"});
+  EXPECT_EQ(noise.nExit, 0) << noise.strErr;
+  EXPECT_EQ(SettingLines(noise.strOut), factory);
+
+  for (const std::vector<std::string> &bad : std::vector<std::vector<std::string>>{
+           {"settings"}, {"settings", "missing.blk"}, {"settings", "a", "b"}, {"settings", "--bogus", "factory.blk"}}) {
+    RunResult result = Run(bad);
+    EXPECT_TRUE(result.nExit == 1 || result.nExit == 2) << ::testing::PrintToString(bad);
+    EXPECT_TRUE(result.strErr.starts_with("orvocal: ")) << result.strErr;
+    EXPECT_EQ(result.strOut, "");
+  }
+  RunResult help = Run({"settings", "--help"});
+  EXPECT_EQ(help.nExit, 0);
+  EXPECT_NE(help.strOut.find("NAME=VALUE"), std::string::npos) << help.strOut;
+}
+
+TEST_F(Orvocal, BadSetSaysWhatTheFieldTakes) {
+  RunResult result = Run({"render", "--set", "week-start=7"});
+  EXPECT_EQ(result.nExit, 2);
+  EXPECT_EQ(UnixLines(result.strErr), "orvocal: --set: week-start: \"7\" is not a whole number from 0 to 6\n");
+  result = Run({"render", "--set", "weekstart=1"});
+  EXPECT_EQ(UnixLines(result.strErr), "orvocal: --set: unknown setting \"weekstart\"\n");
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include "SettingsText.h"
+
+#include "HostPlatform.h"
+
+#include "settings/SettingFields.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string EscapedBytes(const std::string &strBytes) {
+  std::string strText;
+  for (unsigned char ch : strBytes) {
+    if (ch >= 0x20 && ch < 0x7F) {
+      strText += static_cast<char>(ch);
+    } else {
+      char szEscape[5];
+      std::snprintf(szEscape, sizeof szEscape, "\\x%02X", ch);
+      strText += szEscape;
+    }
+  }
+  return strText;
+}
+
+std::string ToUtf8(const std::string &strCp932) {
+  std::string strUtf8;
+  return Cp932ToUtf8(strCp932, strUtf8) ? strUtf8 : EscapedBytes(strCp932);
+}
+
+}  // namespace
+
+bool ApplySettingTexts(const std::vector<std::string> &astrAssignments, CCalendarSettings &settings,
+                       std::string &strError) {
+  for (const std::string &strAssignment : astrAssignments) {
+    std::string strCp932;
+    if (!Utf8ToCp932(strAssignment, strCp932)) {
+      strError = "--set '" + strAssignment + "' has characters outside code page 932";
+      return false;
+    }
+    CString strReason;
+    if (!ApplySetting(settings, strCp932.c_str(), strReason)) {
+      strError = "--set: " + ToUtf8(static_cast<LPCSTR>(strReason));
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string ListSettings(const CCalendarSettings &settings) {
+  int nCount = 0;
+  const CSettingField *pFields = GetSettingFields(nCount);
+  std::string strListing;
+  for (int i = 0; i < nCount; ++i) {
+    const CString strValue = FormatSetting(settings, pFields[i]);
+    strListing += std::string(pFields[i].m_pszName) + "=" + ToUtf8(static_cast<LPCSTR>(strValue)) + "\n";
+  }
+  return strListing;
+}
