@@ -91,6 +91,11 @@ TEST_F(OutputFilesTest, TwoNamesOfOneFileAreRefusedBeforeWriting) {
   EXPECT_EQ(Contents(), (std::map<std::string, std::string>{{"a", "old"}, {"sub", "<folder>"}}));
   std::string strError;
   EXPECT_TRUE(OutputFiles(Outputs("a", "sub/a")).Check(strError)) << strError;
+
+  // Names that differ in case alone are one file exactly where the file system says so.
+  const bool bCaseBlind = fs::exists(m_dir / "A");
+  for (const auto &[strFirst, strSecond] : {std::pair<std::string, std::string>{"a", "A"}, {"new", "NEW"}})
+    EXPECT_EQ(OutputFiles(Outputs(strFirst, strSecond)).Check(strError), !bCaseBlind) << strFirst << " and " << strSecond;
 }
 
 }  // namespace
