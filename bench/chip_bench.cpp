@@ -2,7 +2,7 @@
 // area measured against the floor of one opaque fill and one transfer, and saving its data.
 #include <afx.h>
 
-#include "Bmp24File.h"
+#include "BmpFile.h"
 #include "ChipSurface.h"
 #include "ChipWindow.h"
 #include "FixedToday.h"
@@ -133,7 +133,7 @@ BENCHMARK(BM_PaintHugeFont)->Unit(benchmark::kMillisecond);
 // A 24-bit bitmap file of the size in the temporary folder.
 std::string BitmapFile(int nWidth, int nHeight) {
   const std::string strPath = "/tmp/orvo_bench_" + std::to_string(nWidth) + "x" + std::to_string(nHeight) + ".bmp";
-  const std::vector<BYTE> file = MakeBmp24File(nWidth, nHeight);
+  const std::vector<BYTE> file = MakeBmpFile(nWidth, nHeight);
   if (FILE *pFile = std::fopen(strPath.c_str(), "wb")) {
     std::fwrite(file.data(), 1, file.size(), pFile);
     std::fclose(pFile);

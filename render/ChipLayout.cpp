@@ -19,8 +19,6 @@ SIZE MeasureText(HDC hDC, const CString &strText) {
 CChipLayout::CChipLayout()
     : m_crBack(0),
       m_sizeDefault(),
-      m_nBitmapWidth(0),
-      m_nBitmapHeight(0),
       m_bShowTitle(FALSE),
       m_nTitleFirstAdvance(0),
       m_nTitleSecondWidth(0),
@@ -44,7 +42,11 @@ CChipLayout::CChipLayout()
 CChipLayout::~CChipLayout() = default;
 
 void CChipLayout::ReleaseGdiObjects() {
-  m_bitmap.DeleteObject();
+  m_background.Release();
+  ReleaseTextObjects();
+}
+
+void CChipLayout::ReleaseTextObjects() {
   m_fontTitle.DeleteObject();
   m_fontWeekday.DeleteObject();
   m_fontDate.DeleteObject();
@@ -57,10 +59,16 @@ BOOL CChipLayout::HasGdiObjects() const { return m_fontDate.GetSafeHandle() != N
 
 void CChipLayout::Recalc(HWND hWnd, const CCalendarSettings &settings, CalendarMonth &month,
                          const CHostLook &look) {
-  ReleaseGdiObjects();
+  ReleaseTextObjects();
   try {
-    CClientDC dc(hWnd);
-    Layout(dc, settings, month, look);
+    CClientDC dcWindow(hWnd);
+    if (dcWindow.GetSafeHdc() != NULL) {
+      Layout(dcWindow, settings, month, look);
+    } else {
+      // A window destroyed or never made gives no context; the screen's measures the same.
+      CClientDC dcScreen(NULL);
+      Layout(dcScreen, settings, month, look);
+    }
   } catch (...) {
     ReleaseGdiObjects();
     throw;
@@ -69,7 +77,10 @@ void CChipLayout::Recalc(HWND hWnd, const CCalendarSettings &settings, CalendarM
 
 void CChipLayout::Layout(HDC hDC, const CCalendarSettings &settings, CalendarMonth &month,
                          const CHostLook &look) {
-  LoadBackgroundBitmap(settings);
+  if (settings.m_nBackground == 1)
+    m_background.Load(settings.m_strBitmapPath);
+  else
+    m_background.Release();
   CreateGdiObjects(settings, look);
   m_crBack = look.m_crBack;
 
@@ -132,20 +143,6 @@ void CChipLayout::Layout(HDC hDC, const CCalendarSettings &settings, CalendarMon
   m_nDateOffsetY = metrics.m_nDateOffsetY;
   m_sizeDefault = metrics.m_sizeDefault;
   m_nRows = metrics.m_nRows;
-}
-
-void CChipLayout::LoadBackgroundBitmap(const CCalendarSettings &settings) {
-  m_nBitmapWidth = 0;
-  m_nBitmapHeight = 0;
-  if (settings.m_nBackground != 1)
-    return;
-  m_bitmap.Attach(LoadImageA(NULL, settings.m_strBitmapPath, IMAGE_BITMAP, 0, 0,
-                             LR_LOADFROMFILE | LR_DEFAULTSIZE | LR_CREATEDIBSECTION));
-  BITMAP bm = {};
-  if (m_bitmap.GetObject(sizeof(bm), &bm) != 0) {
-    m_nBitmapWidth = bm.bmWidth;
-    m_nBitmapHeight = bm.bmHeight;
-  }
 }
 
 void CChipLayout::CreateGdiObjects(const CCalendarSettings &settings, const CHostLook &look) {

@@ -5,6 +5,7 @@
 #include <afx.h>
 
 #include "calendar/CalendarMonth.h"
+#include "render/ChipBackground.h"
 #include "settings/CalendarSettings.h"
 
 // The host's side of a chip's look: its font, the today font made from it, and its colours.
@@ -23,10 +24,12 @@ class CChipLayout {
   CChipLayout &operator=(const CChipLayout &) = delete;
 
   // Releases the drawing objects, then measures and prepares everything again on the window's
-  // context. The month takes over the settings it reads and the holidays of its year. A layout
+  // context, or the screen's when the window gives none. The background bitmap stays while its
+  // file does. The month takes over the settings it reads and the holidays of its year. A layout
   // that fails on the way keeps no drawing objects; what it throws goes to the caller.
   void Recalc(HWND hWnd, const CCalendarSettings &settings, CalendarMonth &month, const CHostLook &look);
-  // Deletes every drawing object held and forgets it; texts and metrics stay.
+  // Deletes every drawing object held, the background bitmap included, and forgets it; texts
+  // and metrics stay.
   void ReleaseGdiObjects();
   BOOL HasGdiObjects() const;
   // Paints the client area of hWnd into hDC, which addresses that area; returns 0.
@@ -34,9 +37,7 @@ class CChipLayout {
 
   COLORREF m_crBack;
   SIZE m_sizeDefault;
-  CBitmap m_bitmap;  // the background bitmap, or none
-  int m_nBitmapWidth;
-  int m_nBitmapHeight;
+  CChipBackground m_background;
   CFont m_fontTitle;
   CFont m_fontWeekday;
   CFont m_fontDate;
@@ -68,7 +69,7 @@ class CChipLayout {
   int m_nRows;
 
  private:
-  void LoadBackgroundBitmap(const CCalendarSettings &settings);
+  void ReleaseTextObjects();
   void CreateGdiObjects(const CCalendarSettings &settings, const CHostLook &look);
   void Layout(HDC hDC, const CCalendarSettings &settings, CalendarMonth &month, const CHostLook &look);
   void LayoutTitle(HDC hDC, const CCalendarSettings &settings, const CalendarMonth &month, SIZE *pSizeFirst,

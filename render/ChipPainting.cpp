@@ -47,39 +47,10 @@ int CChipLayout::Paint(HWND hWnd, HDC hDC, const CCalendarSettings &settings) co
 
 void CChipLayout::PaintBackground(HDC hdcMem, const CPaintContext &context) const {
   const CCalendarSettings &settings = context.m_settings;
-  const RECT &rc = context.m_rc;
-  const int nWidth = m_nBitmapWidth;
-  const int nHeight = m_nBitmapHeight;
-  const BOOL bBitmap =
-      settings.m_nBackground == 1 && m_bitmap.GetSafeHandle() != NULL && nWidth > 0 && nHeight > 0;
-  // Tiles and stretches cover the whole surface; everything else starts from the fill.
-  if (!bBitmap || (settings.m_nBitmapPlacement != 1 && settings.m_nBitmapPlacement != 2))
-    ExtTextOutA(hdcMem, 0, 0, ETO_OPAQUE, &rc, "", 0, NULL);
-  if (!bBitmap)
-    return;
-
-  CDC dcBitmap;
-  if (!dcBitmap.CreateCompatibleDC(hdcMem))
-    return;
-  CSelectedObject bitmap(dcBitmap, m_bitmap);
-  HDC hdcBitmap = dcBitmap;
-  switch (settings.m_nBitmapPlacement) {
-    case 1:
-      for (int y = 0; y < rc.bottom; y += nHeight)
-        for (int x = 0; x < rc.right; x += nWidth)
-          BitBlt(hdcMem, x, y, nWidth, nHeight, hdcBitmap, 0, 0, SRCCOPY);
-      break;
-    case 2:
-      StretchBlt(hdcMem, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, hdcBitmap, 0, 0, nWidth,
-                 nHeight, SRCCOPY);
-      break;
-    default: {  // 0, centred in the area inside the half spacings
-      const CPaintGeometry &geometry = context.m_geometry;
-      BitBlt(hdcMem, geometry.m_nLeft + (geometry.m_nWidth - nWidth) / 2,
-             geometry.m_nTop + (geometry.m_nHeight - nHeight) / 2, nWidth, nHeight, hdcBitmap, 0, 0, SRCCOPY);
-      break;
-    }
-  }
+  if (settings.m_nBackground == 1)
+    m_background.Paint(hdcMem, context.m_rc, context.m_geometry, settings.m_nBitmapPlacement);
+  else
+    ExtTextOutA(hdcMem, 0, 0, ETO_OPAQUE, &context.m_rc, "", 0, NULL);
 }
 
 void CChipLayout::PaintTitle(HDC hdcMem, const CPaintContext &context, int nCentreY) const {

@@ -3,7 +3,12 @@
 #include <standin/standin.h>
 #include <windows.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -57,6 +62,22 @@ TEST(StandinKernelTest, LocalTimeCanBeFixedByCallOrEnvironment) {
   EXPECT_GE(st.wMonth, 1);
   EXPECT_LE(st.wMonth, 12);
   unsetenv("ORVOCAL_TODAY");
+}
+
+// Opening a FIFO that has no writer would wait for one; it is refused at once, like every file
+// that is not a regular one, and leaves no handle behind.
+TEST(StandinKernelTest, OnlyRegularFilesOpen) {
+  const std::string strFifo =
+      (std::filesystem::temp_directory_path() / ("orvo_fifo_" + std::to_string(getpid()))).string();
+  ASSERT_EQ(mkfifo(strFifo.c_str(), 0600), 0);
+  const int nLive = StandinLiveFiles();
+  for (const char *pszPath : {strFifo.c_str(), "/dev/null"}) {
+    EXPECT_EQ(CreateFileA(pszPath, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL),
+              INVALID_HANDLE_VALUE)
+        << pszPath;
+  }
+  EXPECT_EQ(StandinLiveFiles(), nLive);
+  unlink(strFifo.c_str());
 }
 
 }  // namespace

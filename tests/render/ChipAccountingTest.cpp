@@ -3,6 +3,7 @@
 #include <standin/standin.h>
 
 #include <memory>
+#include <string>
 
 #include "ChipHarness.h"
 #include "QuadrantBitmap.h"
@@ -68,6 +69,8 @@ TEST(ChipAccounting, ZoomOffThenDestroyDeletesEachObjectOnce) {
   DestroyWindow(hWnd);
 }
 
+// Painting leaves nothing behind but, for a tiled or stretched bitmap, the background made for
+// the client size, which the next paint of that size reuses and Zoom off releases.
 TEST(ChipAccounting, PaintingCreatesNoFontMeasuresNoTextAndLeavesNothing) {
   CQuadrantBitmap bitmap(10, 10);
   struct Case {
@@ -86,14 +89,54 @@ TEST(ChipAccounting, PaintingCreatesNoFontMeasuresNoTextAndLeavesNothing) {
     h.m_chip.m_strBitmapPath = bitmap.m_strPath.c_str();
     h.Update();
     const CLiveObjects before = CLiveObjects::Now();
+    const int nPrepared = c.nBackground == 1 && c.nPlacement != 0 ? 1 : 0;
     StandinResetGdiCounters();
-    h.Paint();
+    for (int nPaint = 0; nPaint < 2; ++nPaint) {
+      h.Paint();
+      EXPECT_EQ(CLiveObjects::Now(), Plus(before, nPrepared, 0, 0, 0))
+          << "today style " << c.nTodayStyle << ", background " << c.nBackground << ", placement "
+          << c.nPlacement << ", paint " << nPaint;
+    }
     const StandinGdiCounters counters = StandinGetGdiCounters();
     EXPECT_EQ(counters.createFontCalls, 0) << "today style " << c.nTodayStyle;
     EXPECT_EQ(counters.textExtentCalls, 0) << "today style " << c.nTodayStyle;
     EXPECT_EQ(counters.badDeletes, 0) << "today style " << c.nTodayStyle;
-    EXPECT_EQ(CLiveObjects::Now(), before) << "today style " << c.nTodayStyle << ", background "
-                                           << c.nBackground << ", placement " << c.nPlacement;
+    h.m_chip.Zoom(h.m_hWnd, FALSE);
+    EXPECT_EQ(CLiveObjects::Now(), Plus(before, c.nBackground == 1 ? -1 : 0, -4, -1, -1));
+  }
+}
+
+// The background costs the chip's area, whatever the bitmap's size: one pass over the bitmap
+// when the client size changes, a single copy at every other paint.
+TEST(ChipAccounting, BackgroundCostsTheChipsAreaForEveryPlacement) {
+  struct Case {
+    int nPlacement;
+    int nBitmapWidth;
+    int nBitmapHeight;
+  };
+  const Case aCases[] = {{0, 1, 1}, {0, 3000, 5000}, {1, 1, 1}, {1, 1, 4000}, {1, 3, 2},
+                         {2, 1, 1}, {2, 1, 60000}, {2, 5000, 3}};
+  constexpr int kWidth = 300, kHeight = 200;
+  for (const Case &c : aCases) {
+    CQuadrantBitmap bitmap(c.nBitmapWidth, c.nBitmapHeight);
+    CChipHarness h(2003, 6, 15, kWidth, kHeight);
+    h.m_chip.m_nBackground = 1;
+    h.m_chip.m_nBitmapPlacement = c.nPlacement;
+    h.m_chip.m_strBitmapPath = bitmap.m_strPath.c_str();
+    h.Update();
+    const std::string strCase = "placement " + std::to_string(c.nPlacement) + ", bitmap " +
+                                std::to_string(c.nBitmapWidth) + " x " + std::to_string(c.nBitmapHeight);
+    StandinResetGdiCounters();
+    h.Paint();
+    const StandinGdiCounters first = StandinGetGdiCounters();
+    // A copy at the origin and doublings across and down, then the prepared picture, the chip.
+    EXPECT_LE(first.bitBltCalls, 24) << strCase;
+    EXPECT_LE(first.stretchPixels, c.nBitmapWidth * c.nBitmapHeight + kWidth * kHeight) << strCase;
+    StandinResetGdiCounters();
+    h.Paint();
+    const StandinGdiCounters again = StandinGetGdiCounters();
+    EXPECT_LE(again.bitBltCalls, 2) << strCase;
+    EXPECT_EQ(again.stretchPixels, 0) << strCase;
   }
 }
 
@@ -164,6 +207,16 @@ TEST(ChipAccounting, EachDrawingObjectThatCannotBeHadLeavesNothingBehind) {
       EXPECT_EQ(nFailed >= 1, bCreated) << pszPhase << ", " << kind.pszKind;
     }
   }
+}
+
+TEST(ChipAccounting, DestroyedWindowReleasesOnlyTheContextItGot) {
+  CChipHarness h(2003, 6, 15);
+  DestroyWindow(h.m_hWnd);
+  const int nDCs = StandinLiveGdiObjects(STANDIN_GDI_DC);
+  StandinResetGdiCounters();
+  h.Update();
+  EXPECT_EQ(StandinGetGdiCounters().badDeletes, 0);
+  EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_DC), nDCs);
 }
 
 }  // namespace

@@ -196,4 +196,18 @@ TEST(ChipLayout, DefaultSizeMeasuresEachPartInItsOwnFont) {
   }
 }
 
+// A window that is gone gives no context: the layout measures on the screen's instead, so its
+// metrics are those of a live window.
+TEST(ChipLayout, DestroyedWindowMeasuresOnTheScreen) {
+  CChipHarness live(2003, 6, 15);
+  live.Update();
+  CChipHarness gone(2003, 6, 15);
+  DestroyWindow(gone.m_hWnd);
+  gone.Update();
+  EXPECT_EQ(gone.m_chip.m_layout.m_sizeDefault.cx, live.m_chip.m_layout.m_sizeDefault.cx);
+  EXPECT_EQ(gone.m_chip.m_layout.m_sizeDefault.cy, live.m_chip.m_layout.m_sizeDefault.cy);
+  EXPECT_EQ(gone.m_chip.m_layout.m_nDateOffsetX, live.m_chip.m_layout.m_nDateOffsetX);
+  EXPECT_EQ(gone.m_chip.m_layout.m_nTitleWidth, live.m_chip.m_layout.m_nTitleWidth);
+}
+
 }  // namespace

@@ -358,9 +358,9 @@ TEST_F(ChipBitmapTest, TileCoversTheSurfaceFromTheTopLeft) {
     CQuadrantBitmap bitmap(c.nBitmapWidth, c.nBitmapHeight);
     CChipHarness h(2003, 6, 15, c.nChipWidth, c.nChipHeight);
     Prepare(h, 1, bitmap.m_strPath);
-    ASSERT_NE(h.m_chip.m_layout.m_bitmap.GetSafeHandle(), nullptr);
-    EXPECT_EQ(h.m_chip.m_layout.m_nBitmapWidth, c.nBitmapWidth);
-    EXPECT_EQ(h.m_chip.m_layout.m_nBitmapHeight, c.nBitmapHeight);
+    ASSERT_NE(h.m_chip.m_layout.m_background.m_bitmap.GetSafeHandle(), nullptr);
+    EXPECT_EQ(h.m_chip.m_layout.m_background.m_nBitmapWidth, c.nBitmapWidth);
+    EXPECT_EQ(h.m_chip.m_layout.m_background.m_nBitmapHeight, c.nBitmapHeight);
     ExpectBackground(
         h.Paint(), [&](int x, int y) { return bitmap.At(x % c.nBitmapWidth, y % c.nBitmapHeight); },
         "tile " + std::to_string(c.nBitmapWidth) + " x " + std::to_string(c.nBitmapHeight) + " on " +
@@ -416,6 +416,41 @@ TEST_F(ChipBitmapTest, StretchFillsTheSurface) {
   }
 }
 
+// The background made for one client size is made again when the window changes size without
+// a new layout, as a host may resize it, and the picture is the one the placement gives.
+TEST_F(ChipBitmapTest, ResizedWindowsShowTheSamePlacement) {
+  CQuadrantBitmap bitmap(10, 10);
+  const SIZE aSizes[] = {{50, 40}, {50, 40}, {80, 60}, {50, 40}, {60, 80}};
+  for (int nPlacement : {0, 1, 2}) {
+    CChipHarness h(2003, 6, 15, 20, 20);
+    h.m_chip.m_nColSpacing = 0;
+    h.m_chip.m_nRowSpacing = 0;
+    Prepare(h, nPlacement, bitmap.m_strPath);
+    for (const SIZE &size : aSizes) {
+      MoveWindow(h.m_hWnd, 0, 0, size.cx, size.cy, FALSE);
+      GetClientRect(h.m_hWnd, &h.m_rcClient);
+      const int nWidth = h.m_rcClient.right, nHeight = h.m_rcClient.bottom;
+      ExpectBackground(
+          h.Paint(),
+          [&](int x, int y) {
+            switch (nPlacement) {
+              case 0: {
+                const int nLeft = (nWidth - 10) / 2, nTop = (nHeight - 10) / 2;
+                const bool bInside = x >= nLeft && x < nLeft + 10 && y >= nTop && y < nTop + 10;
+                return bInside ? bitmap.At(x - nLeft, y - nTop) : kBack;
+              }
+              case 1:
+                return bitmap.At(x % 10, y % 10);
+              default:
+                return bitmap.At(x * 10 / nWidth, y * 10 / nHeight);
+            }
+          },
+          "placement " + std::to_string(nPlacement) + " at " + std::to_string(nWidth) + " x " +
+              std::to_string(nHeight));
+    }
+  }
+}
+
 TEST_F(ChipBitmapTest, UnloadableBitmapPaintsLikeTheBackgroundColour) {
   CChipHarness plain(2003, 6, 15);
   plain.Update();
@@ -426,8 +461,8 @@ TEST_F(ChipBitmapTest, UnloadableBitmapPaintsLikeTheBackgroundColour) {
     h.m_chip.m_nBitmapPlacement = 1;
     h.m_chip.m_strBitmapPath = pszPath;
     h.Update();
-    EXPECT_EQ(h.m_chip.m_layout.m_bitmap.GetSafeHandle(), nullptr) << pszPath;
-    EXPECT_EQ(h.m_chip.m_layout.m_nBitmapWidth, 0) << pszPath;
+    EXPECT_EQ(h.m_chip.m_layout.m_background.m_bitmap.GetSafeHandle(), nullptr) << pszPath;
+    EXPECT_EQ(h.m_chip.m_layout.m_background.m_nBitmapWidth, 0) << pszPath;
     EXPECT_TRUE(SamePicture(expected.m_nWidth, h.Paint().m_acr, expected.m_acr)) << pszPath;
   }
 }

@@ -1,6 +1,6 @@
 // A host that runs for a long time: chips created, updated with ever other blocks, texts and
 // fonts, zoomed off and on, painted, saved and destroyed, thousands of times. Afterwards every
-// drawing object, window and global block is gone again, nothing was deleted twice, and in the
+// drawing object, window, global block and open file is gone again, nothing was deleted twice, and in the
 // plain build the process has stopped growing once it warmed up.
 #include <gtest/gtest.h>
 #include <standin/standin.h>
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Bmp24File.h"
+#include "BmpFile.h"
 #include "ChipHarness.h"
 #include "plugin/Exports.h"
 
@@ -41,7 +41,7 @@ long long ResidentKiB() {
 class CSoak {
  public:
   CSoak() : m_random(20031103), m_bitmapPath(std::filesystem::temp_directory_path() / "orvo_soak_background.bmp") {
-    const std::vector<BYTE> bitmap = MakeBmp24File(7, 5);
+    const std::vector<BYTE> bitmap = MakeBmpFile(7, 5);
     std::ofstream(m_bitmapPath, std::ios::binary)
         .write(reinterpret_cast<const char *>(bitmap.data()), static_cast<std::streamsize>(bitmap.size()));
   }
@@ -152,6 +152,7 @@ TEST(Soak, ALongRunningHostEndsWhereItStarted) {
   const int nObjects = StandinLiveGdiObjects(STANDIN_GDI_ALL);
   const int nWindows = StandinLiveWindows();
   const int nBlocks = StandinLiveGlobalBlocks();
+  const int nFiles = StandinLiveFiles();
   StandinResetGdiCounters();
   CSoak soak;
   long long nWarmKiB = 0, nPeakKiB = 0;
@@ -163,6 +164,7 @@ TEST(Soak, ALongRunningHostEndsWhereItStarted) {
   EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_ALL), nObjects);
   EXPECT_EQ(StandinLiveWindows(), nWindows);
   EXPECT_EQ(StandinLiveGlobalBlocks(), nBlocks);
+  EXPECT_EQ(StandinLiveFiles(), nFiles);
   EXPECT_EQ(StandinGetGdiCounters().badDeletes, 0);
   if (kWatchResident) {
     EXPECT_LE(nPeakKiB - nWarmKiB, kFlatKiB) << "resident after the warm-up " << nWarmKiB << " KiB, at most "

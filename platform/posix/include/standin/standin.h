@@ -17,6 +17,9 @@ WINBASEAPI void WINAPI StandinFailGlobalAllocAfter(int n);
 /* Number of global memory blocks allocated and not yet freed. */
 WINBASEAPI int WINAPI StandinLiveGlobalBlocks(void);
 
+/* Number of file handles opened and not yet closed. */
+WINBASEAPI int WINAPI StandinLiveFiles(void);
+
 /* GDI accounting. Kinds of objects counted by StandinLiveGdiObjects; 0 counts every kind.
    Stock objects never count. */
 #define STANDIN_GDI_ALL 0
@@ -38,6 +41,7 @@ typedef struct StandinGdiCounters {
   LONG stretchPixels;       /* source pixels StretchBlt read plus destination pixels it wrote,
                                up to the largest LONG */
   LONG injectedFailures;    /* creations made to fail by StandinFailGdiCreateAfter */
+  LONG bitBltCalls;         /* BitBlt calls */
 } StandinGdiCounters;
 
 /* Makes the n-th following creation of a GDI object of a kind (1 = the next one) fail as it

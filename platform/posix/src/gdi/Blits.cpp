@@ -158,6 +158,7 @@ extern "C" {
 
 BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
   GdiLock lock;
+  CountBitBlt();
   x = ClampCoordinate(x), y = ClampCoordinate(y), cx = ClampCoordinate(cx), cy = ClampCoordinate(cy);
   x1 = ClampCoordinate(x1), y1 = ClampCoordinate(y1);
   const DeviceContext *dst = Lookup<DeviceContext>(hdc);

@@ -125,6 +125,7 @@ Bitmap *DefaultBitmap();
 void CountBadDelete();
 void CountCreateFont();
 void CountTextExtent();
+void CountBitBlt();
 void CountStretchPixels(int64_t n);
 
 // A context lets go of an object; one deleted meanwhile goes now if no other context holds it.

@@ -148,6 +148,7 @@ Bitmap *DefaultBitmap() { return TheRegistry().defaultBitmap; }
 void CountBadDelete() { ++TheRegistry().counters.badDeletes; }
 void CountCreateFont() { ++TheRegistry().counters.createFontCalls; }
 void CountTextExtent() { ++TheRegistry().counters.textExtentCalls; }
+void CountBitBlt() { ++TheRegistry().counters.bitBltCalls; }
 void CountStretchPixels(int64_t n) {
   LONG &count = TheRegistry().counters.stretchPixels;
   count = static_cast<LONG>(std::min<int64_t>(int64_t{count} + n, std::numeric_limits<LONG>::max()));
