@@ -147,7 +147,8 @@ TEST(StandinBehaviour, BitmapFilesAreReadOnlyAsFarAsTheirHeadersSay) {
   constexpr off_t kFileSize = off_t{255} << 20;
   std::vector<uint8_t> tiny = bmpfiles::Build(bmpfiles::Layout{"tiny", 2, 2, 24});
   std::vector<uint8_t> junk(64, 'X');
-  for (const auto &[name, start, loads] : {std::tuple{"not_a_bitmap", &junk, false}, std::tuple{"long_tail", &tiny, true}}) {
+  for (const auto &[name, start, loads] :
+       {std::tuple{"not_a_bitmap", &junk, false}, std::tuple{"long_tail", &tiny, true}}) {
     bmpfiles::TempFile file(name, *start);
     ASSERT_EQ(truncate(file.Path().c_str(), kFileSize), 0);
     const long long before = BytesRead();
