@@ -1,4 +1,4 @@
-// The stand-in's windows and screen: "STATIC" windows of a given size whose contexts draw into
+// The stand-in's windows and screen: windows of a given size whose contexts draw into
 // the window's own surface, and a screen of 96 dpi at 32 bits per pixel.
 #include <gtest/gtest.h>
 #include <standin/standin.h>
@@ -40,7 +40,7 @@ TEST(Windows, StaticWindowHasItsClientSizeUntilDestroyed) {
   EXPECT_EQ(StandinLiveWindows(), before);
 }
 
-TEST(Windows, OnlyTheStaticClassExists) {
+TEST(Windows, ClassNamesIgnoreCaseAndUnknownOnesFail) {
   for (const char *name : {"static", "Static", "STATIC"}) {
     HWND hwnd = MakeChipWindow(4, 4);
     HWND other = CreateWindowExA(0, name, "", 0, 0, 0, 4, 4, nullptr, nullptr, nullptr, nullptr);
@@ -48,7 +48,7 @@ TEST(Windows, OnlyTheStaticClassExists) {
     DestroyWindow(other);
     DestroyWindow(hwnd);
   }
-  for (const char *name : {"BUTTON", "", "STATICX"}) {
+  for (const char *name : {"NoSuchClass", "", "STATICX"}) {
     EXPECT_EQ(CreateWindowExA(0, name, "", 0, 0, 0, 4, 4, nullptr, nullptr, nullptr, nullptr), nullptr) << name;
   }
   EXPECT_EQ(CreateWindowExA(0, nullptr, "", 0, 0, 0, 4, 4, nullptr, nullptr, nullptr, nullptr), nullptr);

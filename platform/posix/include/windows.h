@@ -6,6 +6,8 @@
 #include "win/kernel.h"
 #include "win/gdi.h"
 #include "win/user.h"
+#include "win/controls.h"
 #include "win/resource.h"
+#include "win/comdlg.h"
 
 #endif

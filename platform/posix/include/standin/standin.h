@@ -4,6 +4,8 @@
 
 #include "../win/types.h"
 #include "../win/kernel.h"
+#include "../win/gdi.h"
+#include "../win/user.h"
 
 ORVO_EXTERN_C_BEGIN
 
@@ -56,6 +58,31 @@ WINBASEAPI void WINAPI StandinResetGdiCounters(void);
 
 /* Windows created and not yet destroyed. */
 WINBASEAPI int WINAPI StandinLiveWindows(void);
+
+/* What message boxes and common dialogs showed, oldest first (the last 64 are kept). */
+#define STANDIN_SHOWN_MESSAGEBOX 1
+#define STANDIN_SHOWN_COLOR 2
+#define STANDIN_SHOWN_FONT 3
+#define STANDIN_SHOWN_OPENFILE 4
+#define STANDIN_SHOWN_SAVEFILE 5
+
+typedef struct StandinShownWindow {
+  int kind;           /* STANDIN_SHOWN_ */
+  HWND owner;         /* the owner the window got */
+  char text[1024];    /* message box: its text; file dialogs: the initial file name */
+  char caption[256];  /* message box: its caption; file dialogs: the title */
+  char detail[512];   /* file dialogs: the filter with '|' for its NULs, then ';' and the default
+                         extension; font dialog: the style name passed in */
+  UINT flags;         /* message box: the type (buttons, icon, default); common dialogs: Flags */
+  COLORREF color;     /* colour dialog: the initial colour; font dialog: the initial text colour */
+  LOGFONTA font;      /* font dialog: the initial font */
+  INT_PTR result;     /* what the call returned */
+} StandinShownWindow;
+
+WINBASEAPI int WINAPI StandinShownCount(void);
+/* Copies the index-th record; FALSE for an index out of range. */
+WINBASEAPI BOOL WINAPI StandinGetShown(int index, StandinShownWindow *pShown);
+WINBASEAPI void WINAPI StandinClearShown(void);
 
 ORVO_EXTERN_C_END
 

@@ -1,7 +1,7 @@
 // Device contexts of windows and of the screen. The screen has no surface here: drawing on it
 // shows nothing, but its capabilities are those of a 96 dpi true-colour display.
 #include "gdi/DeviceContexts.h"
-#include "user/WindowRegistry.h"
+#include "user/WindowTree.h"
 
 using namespace standin;
 

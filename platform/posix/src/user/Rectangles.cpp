@@ -1,0 +1,71 @@
+// Rectangle arithmetic. A rectangle is empty when it has no width or no height.
+#include <windows.h>
+
+#include <algorithm>
+
+extern "C" {
+
+BOOL WINAPI SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom) {
+  if (!lprc) return FALSE;
+  *lprc = RECT{xLeft, yTop, xRight, yBottom};
+  return TRUE;
+}
+
+BOOL WINAPI SetRectEmpty(LPRECT lprc) { return SetRect(lprc, 0, 0, 0, 0); }
+
+BOOL WINAPI CopyRect(LPRECT lprcDst, const RECT *lprcSrc) {
+  if (!lprcDst || !lprcSrc) return FALSE;
+  *lprcDst = *lprcSrc;
+  return TRUE;
+}
+
+BOOL WINAPI OffsetRect(LPRECT lprc, int dx, int dy) {
+  if (!lprc) return FALSE;
+  lprc->left += dx;
+  lprc->right += dx;
+  lprc->top += dy;
+  lprc->bottom += dy;
+  return TRUE;
+}
+
+BOOL WINAPI InflateRect(LPRECT lprc, int dx, int dy) {
+  if (!lprc) return FALSE;
+  lprc->left -= dx;
+  lprc->right += dx;
+  lprc->top -= dy;
+  lprc->bottom += dy;
+  return TRUE;
+}
+
+BOOL WINAPI IsRectEmpty(const RECT *lprc) {
+  return !lprc || lprc->right <= lprc->left || lprc->bottom <= lprc->top;
+}
+
+BOOL WINAPI EqualRect(const RECT *lprc1, const RECT *lprc2) {
+  return lprc1 && lprc2 && lprc1->left == lprc2->left && lprc1->top == lprc2->top &&
+         lprc1->right == lprc2->right && lprc1->bottom == lprc2->bottom;
+}
+
+BOOL WINAPI PtInRect(const RECT *lprc, POINT pt) {
+  return lprc && pt.x >= lprc->left && pt.x < lprc->right && pt.y >= lprc->top && pt.y < lprc->bottom;
+}
+
+BOOL WINAPI IntersectRect(LPRECT lprcDst, const RECT *lprcSrc1, const RECT *lprcSrc2) {
+  if (!lprcDst || !lprcSrc1 || !lprcSrc2) return FALSE;
+  RECT r{std::max(lprcSrc1->left, lprcSrc2->left), std::max(lprcSrc1->top, lprcSrc2->top),
+         std::min(lprcSrc1->right, lprcSrc2->right), std::min(lprcSrc1->bottom, lprcSrc2->bottom)};
+  if (IsRectEmpty(&r)) r = RECT{0, 0, 0, 0};
+  *lprcDst = r;
+  return !IsRectEmpty(&r);
+}
+
+BOOL WINAPI UnionRect(LPRECT lprcDst, const RECT *lprcSrc1, const RECT *lprcSrc2) {
+  if (!lprcDst || !lprcSrc1 || !lprcSrc2) return FALSE;
+  if (IsRectEmpty(lprcSrc1)) return CopyRect(lprcDst, lprcSrc2) && !IsRectEmpty(lprcSrc2);
+  if (IsRectEmpty(lprcSrc2)) return CopyRect(lprcDst, lprcSrc1);
+  *lprcDst = RECT{std::min(lprcSrc1->left, lprcSrc2->left), std::min(lprcSrc1->top, lprcSrc2->top),
+                  std::max(lprcSrc1->right, lprcSrc2->right), std::max(lprcSrc1->bottom, lprcSrc2->bottom)};
+  return TRUE;
+}
+
+}  // extern "C"
