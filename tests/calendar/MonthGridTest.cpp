@@ -73,33 +73,59 @@ using WeekRowsTest = CalendarFixture;
 
 TEST_F(WeekRowsTest, RowsOfKnownMonths) {
   struct {
-    int nYear, nMonth, nWeekStart, nRows;
+    int nYear, nMonth, nDays, nFirstWeekday, nWeekStart, nRows;
   } const aCases[] = {
-      {2009, 2, 0, 4},  {2003, 8, 0, 6},  {2003, 11, 0, 6}, {2003, 3, 0, 6},
-      {2003, 6, 0, 5},  {2009, 2, 1, 5},  {2003, 6, 1, 6},  {2003, 6, 2, 5},
+      {2009, 2, 28, 0, 0, 4},  {2003, 8, 31, 5, 0, 6},  {2003, 11, 30, 6, 0, 6},       {2003, 3, 31, 6, 0, 6},
+      {2003, 6, 30, 0, 0, 5},  {2009, 2, 28, 0, 1, 5},  {2003, 6, 30, 0, 1, 6},        {2003, 6, 30, 0, 2, 5},
       // A damaged week start counts as Sunday.
-      {2009, 2, -1, 4}, {2009, 2, 7, 4},  {2009, 2, INT_MIN, 4}, {2003, 6, INT_MAX, 5},
+      {2009, 2, 28, 0, -1, 4}, {2009, 2, 28, 0, 7, 4},  {2009, 2, 28, 0, INT_MIN, 4}, {2003, 6, 30, 0, INT_MAX, 5},
   };
   for (const auto &c : aCases) {
     SCOPED_TRACE(testing::Message() << c.nYear << "/" << c.nMonth << " from " << c.nWeekStart);
     SetTarget(c.nYear, c.nMonth);
     m_month.m_nWeekStart = c.nWeekStart;
-    EXPECT_EQ(m_month.GetDaysInMonth(), CalendarMonth::DaysInMonth(c.nYear, c.nMonth));
-    EXPECT_EQ(m_month.GetFirstWeekday(), CalendarMonth::DayOfWeek(c.nYear, c.nMonth, 1));
+    EXPECT_EQ(m_month.GetDaysInMonth(), c.nDays);
+    EXPECT_EQ(m_month.GetFirstWeekday(), c.nFirstWeekday);
     EXPECT_EQ(m_month.GetWeekRows(), c.nRows);
   }
 }
 
+// Rows for each week start, Sunday to Saturday, of months whose 1st falls on different days.
+TEST_F(WeekRowsTest, RowsForEveryWeekStart) {
+  struct {
+    int nYear, nMonth;
+    int anRows[7];
+  } const aCases[] = {
+      {2009, 2, {4, 5, 5, 5, 5, 5, 5}},   // 28 days from a Sunday
+      {2010, 2, {5, 4, 5, 5, 5, 5, 5}},   // 28 days from a Monday
+      {2004, 2, {5, 5, 5, 5, 5, 5, 5}},   // 29 days from a Sunday
+      {2003, 6, {5, 6, 5, 5, 5, 5, 5}},   // 30 days from a Sunday
+      {2003, 11, {6, 5, 5, 5, 5, 5, 5}},  // 30 days from a Saturday
+      {2003, 8, {6, 5, 5, 5, 5, 5, 6}},   // 31 days from a Friday
+      {2003, 3, {6, 6, 5, 5, 5, 5, 5}},   // 31 days from a Saturday
+  };
+  for (const auto &c : aCases) {
+    SetTarget(c.nYear, c.nMonth);
+    for (int nWeekStart = 0; nWeekStart < 7; ++nWeekStart) {
+      m_month.m_nWeekStart = nWeekStart;
+      EXPECT_EQ(m_month.GetWeekRows(), c.anRows[nWeekStart]) << c.nYear << "/" << c.nMonth << " from " << nWeekStart;
+    }
+  }
+}
+
+// Laid out day by day, a new row begins at every week start after the 1st: the rows counted
+// so hold every month of eight years for every week start.
 TEST_F(WeekRowsTest, RowsHoldEveryDayForEveryWeekStart) {
   for (int nYear = 2003; nYear <= 2010; ++nYear) {
     for (int nMonth = 1; nMonth <= 12; ++nMonth) {
       SetTarget(nYear, nMonth);
       for (int nWeekStart = 0; nWeekStart < 7; ++nWeekStart) {
         m_month.m_nWeekStart = nWeekStart;
-        // The last day's cell, counted from the first cell of the grid, fixes the row count.
-        const int nColumn = (m_month.GetFirstWeekday() + 7 - nWeekStart) % 7;
-        const int nLastCell = nColumn + m_month.GetDaysInMonth() - 1;
-        EXPECT_EQ(m_month.GetWeekRows(), nLastCell / 7 + 1) << nYear << "/" << nMonth << " from " << nWeekStart;
+        int nRows = 1;
+        for (int nDay = 2; nDay <= CalendarMonth::DaysInMonth(nYear, nMonth); ++nDay) {
+          if (CalendarMonth::DayOfWeek(nYear, nMonth, nDay) == nWeekStart) ++nRows;
+        }
+        EXPECT_EQ(m_month.GetWeekRows(), nRows) << nYear << "/" << nMonth << " from " << nWeekStart;
       }
     }
   }

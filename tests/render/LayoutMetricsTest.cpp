@@ -7,7 +7,7 @@ namespace {
 
 // Spacings 16 and 4, shadow 1, year and month shown (40 and 20 wide, 12 high), weekday
 // labels at most 12 × 12, "88" 14 × 12, five week rows.
-CLayoutMeasures WorkedExample() {
+CLayoutMeasures TypicalMeasures() {
   CLayoutMeasures m = {};
   m.m_sizeTitleFirst = {40, 12};
   m.m_sizeTitleSecond = {20, 12};
@@ -24,8 +24,8 @@ CLayoutMeasures WorkedExample() {
   return m;
 }
 
-TEST(LayoutMetrics, WorkedExampleGivesDefaultSizeAndRows) {
-  const CLayoutMetrics metrics = ComputeLayoutMetrics(WorkedExample());
+TEST(LayoutMetrics, TypicalMeasuresGiveOffsetsDefaultSizeAndRows) {
+  const CLayoutMetrics metrics = ComputeLayoutMetrics(TypicalMeasures());
   EXPECT_EQ(metrics.m_nTitleFirstAdvance, 56);
   EXPECT_EQ(metrics.m_nTitleSecondWidth, 20);
   EXPECT_EQ(metrics.m_nTitleWidth, 76);
@@ -62,7 +62,7 @@ TEST(LayoutMetrics, TitleVariants) {
       {"align 3, long month", TRUE, TRUE, {10, 12}, {60, 12}, 3, 26, 60, -6},
   };
   for (const Case &c : aCases) {
-    CLayoutMeasures m = WorkedExample();
+    CLayoutMeasures m = TypicalMeasures();
     m.m_bShowTitle = c.bShowTitle;
     m.m_bYearShown = c.bYearShown;
     m.m_sizeTitleFirst = c.sizeFirst;
@@ -75,37 +75,53 @@ TEST(LayoutMetrics, TitleVariants) {
   }
 }
 
-TEST(LayoutMetrics, HiddenRowsLeaveOutTheirHeightAndRows) {
-  CLayoutMeasures m = WorkedExample();
+// Both title labels hidden, as the layout measures them then: empty.
+void HideTitle(CLayoutMeasures &m) {
   m.m_bShowTitle = FALSE;
   m.m_bYearShown = FALSE;
   m.m_sizeTitleFirst = {0, 0};
   m.m_sizeTitleSecond = {0, 0};
-  CLayoutMetrics metrics = ComputeLayoutMetrics(m);
-  EXPECT_EQ(metrics.m_nRows, 6);
-  EXPECT_EQ(metrics.m_sizeDefault.cx, 194 + 1 + 16);
-  EXPECT_EQ(metrics.m_sizeDefault.cy, 16 + 92 + 1 + 4);
-
-  m.m_bShowWeekdays = FALSE;
-  m.m_nWeeks = 4;
-  m.m_sizeWeekdayMax = {30, 30};  // measured but hidden: it neither widens nor heightens
-  metrics = ComputeLayoutMetrics(m);
-  EXPECT_EQ(metrics.m_nRows, 4);
-  EXPECT_EQ(metrics.m_sizeDefault.cx, 7 * 14 + 6 * 16 + 1 + 16);
-  EXPECT_EQ(metrics.m_sizeDefault.cy, 16 * 4 + 12 + 1 + 4);
 }
 
-TEST(LayoutMetrics, WidestPartSetsTheWidth) {
-  CLayoutMeasures m = WorkedExample();
-  m.m_sizeTitleFirst = {300, 12};
-  EXPECT_EQ(ComputeLayoutMetrics(m).m_sizeDefault.cx, 300 + 16 + 20 + 1 + 16);
-  m = WorkedExample();
-  m.m_sizeWeekdayMax = {30, 12};
-  EXPECT_EQ(ComputeLayoutMetrics(m).m_sizeDefault.cx, 7 * 30 + 96 + 1 + 16);
+TEST(LayoutMetrics, DefaultSizeFollowsTheShownRowsAndTheWidestPart) {
+  struct Case {
+    const char *pszName;
+    void (*change)(CLayoutMeasures &m);
+    int cx;
+    int cy;
+    int nRows;
+  };
+  // Width: the widest of title, weekday labels and dates, plus shadow and column spacing;
+  // height: title and header rows with their spacing, the week rows, shadow and row spacing.
+  const Case aCases[] = {
+      {"typical", [](CLayoutMeasures &) {}, 211, 129, 7},
+      {"title hidden", HideTitle, 211, 113, 6},
+      // Measured but hidden, the weekday labels neither widen nor heighten.
+      {"title and header hidden, four weeks",
+       [](CLayoutMeasures &m) {
+         HideTitle(m);
+         m.m_bShowWeekdays = FALSE;
+         m.m_nWeeks = 4;
+         m.m_sizeWeekdayMax = {30, 30};
+       },
+       211, 81, 4},
+      {"six weeks", [](CLayoutMeasures &m) { m.m_nWeeks = 6; }, 211, 145, 8},
+      {"long year label", [](CLayoutMeasures &m) { m.m_sizeTitleFirst = {300, 12}; }, 353, 129, 7},
+      {"wide weekday labels", [](CLayoutMeasures &m) { m.m_sizeWeekdayMax = {30, 12}; }, 323, 129, 7},
+      {"tall title", [](CLayoutMeasures &m) { m.m_sizeTitleSecond = {20, 21}; }, 211, 138, 7},
+  };
+  for (const Case &c : aCases) {
+    CLayoutMeasures m = TypicalMeasures();
+    c.change(m);
+    const CLayoutMetrics metrics = ComputeLayoutMetrics(m);
+    EXPECT_EQ(metrics.m_sizeDefault.cx, c.cx) << c.pszName;
+    EXPECT_EQ(metrics.m_sizeDefault.cy, c.cy) << c.pszName;
+    EXPECT_EQ(metrics.m_nRows, c.nRows) << c.pszName;
+  }
 }
 
 TEST(LayoutMetrics, DamagedSpacingsStayWithinInt) {
-  CLayoutMeasures m = WorkedExample();
+  CLayoutMeasures m = TypicalMeasures();
   m.m_nColSpacing = INT_MAX;
   m.m_nRowSpacing = INT_MIN;
   m.m_nShadowDepth = INT_MAX;

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(PaintGeometry, WorkedExample) {
+TEST(PaintGeometry, DefaultSizedClientAreaWithSevenRows) {
   const RECT rc = {0, 0, 211, 129};
   const CPaintGeometry g = ComputePaintGeometry(rc, 16, 4, 7);
   EXPECT_EQ(g.m_nLeft, 8);

@@ -8,47 +8,68 @@
 
 namespace {
 
-// The stream spelled out field by field, in the order it is written.
-Bytes ExpectedStream(const CCalendarSettings &s) {
-  const bool bCalendarFields = s.m_nHolidayCalendar != 0 || s.m_bEraByDate != 0;
-  Bytes b;
-  AppendWord(b, 0xBAD0);
-  AppendWord(b, bCalendarFields ? 0x0150 : 0x0130);
-  for (int n : {s.m_nColSpacing, s.m_nRowSpacing, s.m_bSameFontAsDate, s.m_nShadowDepth,
-                s.m_nYearStyle, s.m_nMonthStyle, s.m_nTitleAlign})
-    AppendDword(b, static_cast<DWORD>(n));
-  AppendImage(b, &s.m_lfTitle, 60);
-  AppendDword(b, s.m_crTitle);
-  AppendDword(b, static_cast<DWORD>(s.m_nWeekdayStyle));
-  AppendImage(b, &s.m_lfWeekday, 60);
-  AppendDword(b, s.m_crSaturday);
-  AppendDword(b, s.m_crSunday);
-  AppendDword(b, static_cast<DWORD>(s.m_nTodayStyle));
-  AppendDword(b, static_cast<DWORD>(s.m_bSixWeeks));
-  AppendDword(b, s.m_crToday);
-  AppendDword(b, static_cast<DWORD>(s.m_bBridgeHolidays));
-  AppendDword(b, static_cast<DWORD>(s.m_arrHolidays.GetSize()));
-  for (INT_PTR i = 0; i < s.m_arrHolidays.GetSize(); ++i) AppendWord(b, s.m_arrHolidays[i]);
-  AppendDword(b, static_cast<DWORD>(s.m_bSwapYearMonth));
-  AppendDword(b, s.m_crShadow);
-  AppendDword(b, static_cast<DWORD>(s.m_nBackground));
-  AppendDword(b, static_cast<DWORD>(s.m_nBitmapPlacement));
-  const int nPath = s.m_strBitmapPath.GetLength();
-  if (nPath < 255) {
-    b.push_back(static_cast<BYTE>(nPath));
-  } else {
-    b.push_back(0xFF);
-    AppendWord(b, static_cast<WORD>(nPath));
-  }
-  AppendImage(b, static_cast<LPCSTR>(s.m_strBitmapPath), static_cast<size_t>(nPath));
-  AppendDword(b, static_cast<DWORD>(s.m_nRestDay));
-  AppendDword(b, s.m_crHoliday);
-  AppendDword(b, static_cast<DWORD>(s.m_nWeekStart));
-  if (bCalendarFields) {
-    AppendDword(b, static_cast<DWORD>(s.m_nHolidayCalendar));
-    AppendDword(b, static_cast<DWORD>(s.m_bEraByDate));
-  }
-  return b;
+Bytes Join(std::initializer_list<Bytes> parts) {
+  Bytes joined;
+  for (const Bytes &part : parts) joined.insert(joined.end(), part.begin(), part.end());
+  return joined;
+}
+
+// The factory title font at 96 dots per inch: -19 high, weight 700, DEFAULT_CHARSET, "ＭＳ ゴシック".
+const Bytes kDefaultFont = {
+    0xED, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xBC, 0x02, 0, 0,  // height .. weight
+    0, 0, 0, 1, 0, 0, 0, 0,                                                        // italic .. pitch
+    0x82, 0x6C, 0x82, 0x72, 0x20, 0x83, 0x53, 0x83, 0x56, 0x83, 0x62, 0x83, 0x4E, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+// The stream of the factory settings, 245 bytes.
+Bytes DefaultStream() {
+  return Join({
+      {0xD0, 0xBA, 0x30, 0x01},                // magic, version 0x0130
+      {16, 0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0},   // column and row spacing, same font as the date
+      {1, 0, 0, 0},                            // shadow depth
+      {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0},    // year style, month style, title alignment
+      kDefaultFont,                            // title font
+      {0x00, 0x80, 0x80, 0x00, 3, 0, 0, 0},    // title colour, weekday style
+      kDefaultFont,                            // weekday font
+      {0x00, 0x00, 0x80, 0x00, 0x80, 0, 0, 0},  // Saturday and Sunday colours
+      {3, 0, 0, 0, 0, 0, 0, 0},                // today style, six weeks
+      {0x00, 0x80, 0x00, 0x00, 1, 0, 0, 0},    // today colour, bridge holidays
+      {14, 0, 0, 0},                           // the rule count, then the 14 factory rules
+      {0x01, 0x01, 0xEB, 0x01, 0x0B, 0x02, 0x15, 0x03, 0x1D, 0x04, 0x03, 0x05, 0x05, 0x05},
+      {0xE1, 0x07, 0xE1, 0x09, 0x17, 0x09, 0xEB, 0x0A, 0x03, 0x0B, 0x17, 0x0B, 0x17, 0x0C},
+      {0, 0, 0, 0, 0xC0, 0xC0, 0xC0, 0x00},    // swapped title, shadow colour
+      {0, 0, 0, 0, 1, 0, 0, 0},                // background, bitmap placement
+      {0},                                     // empty bitmap path
+      {0, 0, 0, 0, 0x80, 0, 0, 0, 0, 0, 0, 0},  // rest day, holiday colour, week start
+  });
+}
+
+// The stream of MakeDistinctSettings, 243 bytes.
+Bytes DistinctStream() {
+  return Join({
+      {0xD0, 0xBA, 0x30, 0x01},
+      {23, 0, 0, 0, 0xF9, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0},  // spacings 23 and -7, own fonts
+      {99, 0, 0, 0},
+      {0xFF, 0xFF, 0xFF, 0xFF, 7, 0, 0, 0, 3, 0, 0, 0},  // no year, old names in hiragana, split title
+      {0xDF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xBC, 0x02, 0, 0,  // -33 high, bold
+       1, 0, 0, 1, 0, 0, 0, 0,                                                       // italic
+       'I', 'P', 'A', 'G', 'o', 't', 'h', 'i', 'c', 0, 0, 0, 0, 0, 0, 0,
+       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {0x56, 0x34, 0x12, 0x00, 4, 0, 0, 0},
+      {0xF3, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x90, 0x01, 0, 0,  // -13 high, 400
+       0, 0, 0, 0x80, 0, 0, 0, 0,                                                    // Shift-JIS
+       0x82, 0x6C, 0x82, 0x72, 0x20, 0x83, 0x53, 0x83, 0x56, 0x83, 0x62, 0x83, 0x4E, 0, 0, 0,
+       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {0x21, 0x43, 0x65, 0x00, 0xFE, 0, 0, 0},
+      {5, 0, 0, 0, 1, 0, 0, 0},
+      {0x00, 0xFF, 0x00, 0x00, 0, 0, 0, 0},
+      {4, 0, 0, 0, 0x19, 0x0C, 0xFF, 0x05, 0x00, 0x00, 0xFF, 0xFF},
+      {1, 0, 0, 0, 0x10, 0x10, 0x10, 0x00},
+      {1, 0, 0, 0, 2, 0, 0, 0},
+      {18, 'C', ':', 0x5C, 0x95, 0xC7, 0x8E, 0x86, 0x5C, 0x83, 0x5C, 0x83, 0x74, 0x83, 0x67,  // the path
+       '.', 'b', 'm', 'p'},
+      {6, 0, 0, 0, 0x0C, 0x0B, 0x0A, 0x00, 1, 0, 0, 0},  // rest day Saturday, weeks from Monday
+  });
 }
 
 Bytes Patched(Bytes bytes, size_t nOffset, std::initializer_list<BYTE> patch) {
@@ -62,29 +83,30 @@ TEST(SettingsStreamTest, DefaultStreamIsByteExact) {
   CCalendarSettings s = MakeDefaultSettings();
   const Bytes bytes = SaveToBytes(s);
   ASSERT_EQ(bytes.size(), 245u);
-  const Bytes head = {0xD0, 0xBA, 0x30, 0x01, 0x10, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00,
-                      0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00};
-  EXPECT_EQ(Cut(bytes, 32), head);
-  // The title font's face name, 28 bytes into the font.
-  const Bytes face = {0x82, 0x6C, 0x82, 0x72, 0x20, 0x83, 0x53, 0x83, 0x56, 0x83, 0x62, 0x83, 0x4E, 0x00};
-  EXPECT_EQ(Bytes(bytes.begin() + 60, bytes.begin() + 74), face);
-  EXPECT_EQ(bytes, ExpectedStream(s));
+  EXPECT_EQ(bytes, DefaultStream());
+}
+
+TEST(SettingsStreamTest, DistinctStreamIsByteExact) {
+  CCalendarSettings s = MakeDistinctSettings();
+  EXPECT_EQ(SaveToBytes(s), DistinctStream());
 }
 
 TEST(SettingsStreamTest, RoundTrips) {
   struct Case {
     const char *pszName;
-    int nRules;  // -1: keep the record's
-    int nPath;   // -1: keep the record's
+    int nRules;  // -1: keep the record's four
+    int nPath;   // -1: keep the record's 18 bytes
+    size_t nSize;
     Bytes pathPrefix;
   };
+  // 217 bytes, two a rule, the path and two more for a path of 255 bytes or more.
   const Case aCases[] = {
-      {"distinct", -1, -1, {}},
-      {"no rules", 0, -1, {}},
-      {"path 254", -1, 254, {0xFE}},
-      {"path 255", -1, 255, {0xFF, 0xFF, 0x00}},
-      {"path 256", 0, 256, {0xFF, 0x00, 0x01}},
-      {"many rules", 5000, 0, {0x00}},
+      {"distinct", -1, -1, 243, {18}},
+      {"no rules", 0, -1, 235, {18}},
+      {"path 254", -1, 254, 479, {0xFE}},
+      {"path 255", -1, 255, 482, {0xFF, 0xFF, 0x00}},
+      {"path 256", 0, 256, 475, {0xFF, 0x00, 0x01}},
+      {"many rules", 5000, 0, 10217, {0x00}},
   };
   for (const Case &c : aCases) {
     SCOPED_TRACE(c.pszName);
@@ -99,11 +121,11 @@ TEST(SettingsStreamTest, RoundTrips) {
       s.m_strBitmapPath = CString(strPath.data(), c.nPath);
     }
     const Bytes bytes = SaveToBytes(s);
-    EXPECT_EQ(bytes, ExpectedStream(s));
-    if (!c.pathPrefix.empty()) {
-      const size_t nAt = 204 + 2 * static_cast<size_t>(s.m_arrHolidays.GetSize());
-      EXPECT_EQ(Bytes(bytes.begin() + nAt, bytes.begin() + nAt + c.pathPrefix.size()), c.pathPrefix);
-    }
+    ASSERT_EQ(bytes.size(), c.nSize);
+    const size_t nAt = 204 + 2 * static_cast<size_t>(s.m_arrHolidays.GetSize());
+    EXPECT_EQ(Bytes(bytes.begin() + nAt, bytes.begin() + nAt + c.pathPrefix.size()), c.pathPrefix);
+    // The week start, 1, closes every stream.
+    EXPECT_EQ(Bytes(bytes.end() - 4, bytes.end()), Bytes({1, 0, 0, 0}));
 
     CCalendarSettings loaded = MakeDefaultSettings();
     const LoadResult r = LoadFromBytes(loaded, bytes);
@@ -197,18 +219,25 @@ TEST(SettingsStreamTest, HolidayCalendarAndEraChoiceTravelAsVersion0150) {
   struct Case {
     int nHolidayCalendar;
     BOOL bEraByDate;
-    size_t nSize;
+    Bytes tail;  // after the factory stream's fields; empty: the stream stays 0x0130
   };
   // 0x0130 is written whenever both are off, whatever else the record holds.
-  const Case aCases[] = {{0, FALSE, 245}, {1, FALSE, 253}, {0, TRUE, 253}, {1, TRUE, 253}, {-7, 3, 253}};
+  const Case aCases[] = {
+      {0, FALSE, {}},
+      {1, FALSE, {1, 0, 0, 0, 0, 0, 0, 0}},
+      {0, TRUE, {0, 0, 0, 0, 1, 0, 0, 0}},
+      {1, TRUE, {1, 0, 0, 0, 1, 0, 0, 0}},
+      {-7, 3, {0xF9, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0}},
+  };
   for (const Case &c : aCases) {
     SCOPED_TRACE(testing::Message() << c.nHolidayCalendar << " " << c.bEraByDate);
     CCalendarSettings s = MakeDefaultSettings();
     s.m_nHolidayCalendar = c.nHolidayCalendar;
     s.m_bEraByDate = c.bEraByDate;
     const Bytes bytes = SaveToBytes(s);
-    EXPECT_EQ(bytes.size(), c.nSize);
-    EXPECT_EQ(bytes, ExpectedStream(s));
+    const Bytes expected =
+        c.tail.empty() ? DefaultStream() : Join({Patched(DefaultStream(), 2, {0x50, 0x01}), c.tail});
+    EXPECT_EQ(bytes, expected);
 
     CCalendarSettings loaded = MakeDefaultSettings();
     const LoadResult r = LoadFromBytes(loaded, bytes);

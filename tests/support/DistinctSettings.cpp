@@ -12,7 +12,7 @@ void SetDistinctSettings(CCalendarSettings &s) {
   s.m_nTitleAlign = 3;
   s.m_lfTitle.lfHeight = -33;
   s.m_lfTitle.lfItalic = 1;
-  std::strcpy(s.m_lfTitle.lfFaceName, "IPAGothic");
+  std::strncpy(s.m_lfTitle.lfFaceName, "IPAGothic", LF_FACESIZE);  // zeros behind the name
   s.m_crTitle = 0x123456;
   s.m_nWeekdayStyle = 4;
   s.m_lfWeekday.lfHeight = -13;
