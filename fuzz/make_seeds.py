@@ -135,6 +135,16 @@ def write_month_specs():
     write("monthspec", "fullwidth_digits", b"\0" + "１２".encode("cp932"))
 
 
+def write_setting_texts():
+    # UTF-8: the fuzz build keeps the product's Japanese literals in UTF-8 (no code page 932).
+    texts = ["week-start=1", "year-style=-1", "six-weeks=0", "holiday-calendar=1", "title-colour=#12AB9F",
+             "title-font=IPAGothic,-33,400,italic,underline,strikeout,charset=128",
+             "weekday-font=ＭＳ Ｐゴシック,20,0", "bitmap-path=C:\\壁紙\\ソフト.bmp", "holidays=",
+             "holidays= 1月  1日,  1月 第2月曜日, 0x05FF, 12月 第5土曜日"]
+    for i, text in enumerate(texts):
+        write("setting_text", f"text_{i:02d}", text.encode("utf-8"))
+
+
 def main():
     default = (CORPUS / "settings_load" / "default").read_bytes()
     assert len(default) == 245 and default[PATH] == 0
@@ -142,6 +152,7 @@ def main():
     write_settings(default)
     write_chips(default)
     write_month_specs()
+    write_setting_texts()
 
 
 if __name__ == "__main__":

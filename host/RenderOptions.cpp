@@ -2,6 +2,7 @@
 
 #include "CommandOptions.h"
 #include "OptionValues.h"
+#include "SettingsText.h"
 
 namespace {
 
@@ -37,13 +38,7 @@ CommandSyntax RenderSyntax(RenderOptions &o) {
            [&o](const std::string &v) { return ParseFileName(v, o.strDataPath); }},
           {"--save", nullptr, "FILE", "write the chip's saved-data block to FILE", "a file name",
            [&o](const std::string &v) { return ParseFileName(v, o.strSavePath); }},
-          {"--set", nullptr, "NAME=VALUE",
-           "a field of the chip's settings, over those of --data or the factory\n"
-           "ones; repeatable; the names as orvocal settings prints them",
-           "NAME=VALUE", [&o](const std::string &v) {
-             o.astrSettings.push_back(v);
-             return true;
-           }},
+          SettingOption(o.astrSettings),
           PluginOption(o.strPluginPath),
       },
       "TEXT",

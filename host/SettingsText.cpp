@@ -29,6 +29,16 @@ std::string ToUtf8(const std::string &strCp932) {
 
 }  // namespace
 
+OptionRule SettingOption(std::vector<std::string> &astrAssignments) {
+  return {"--set", nullptr, "NAME=VALUE",
+          "a field of the chip's settings, over those of --data or the factory\n"
+          "ones; repeatable; the names as orvocal settings prints them",
+          "NAME=VALUE", [&astrAssignments](const std::string &v) {
+            astrAssignments.push_back(v);
+            return true;
+          }};
+}
+
 bool ApplySettingTexts(const std::vector<std::string> &astrAssignments, CCalendarSettings &settings,
                        std::string &strError) {
   for (const std::string &strAssignment : astrAssignments) {

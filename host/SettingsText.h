@@ -2,10 +2,16 @@
 // of settings/SettingFields.h, in UTF-8.
 #pragma once
 
+#include "CommandOptions.h"
+
 #include "settings/CalendarSettings.h"
 
 #include <string>
 #include <vector>
+
+// --set NAME=VALUE, repeatable, for every command that configures a chip; the texts are
+// collected in order and checked when applied.
+OptionRule SettingOption(std::vector<std::string> &astrAssignments);
 
 // Each NAME=VALUE in order; false with the reason the first bad one gives, the record then
 // holding the ones before it.

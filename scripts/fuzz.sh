@@ -16,7 +16,7 @@ if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
 fi
 
 build=$root/build/fuzz
-targets=(settings_load bmp chip_update monthspec)
+targets=(settings_load setting_text bmp chip_update monthspec)
 
 echo "=== fuzz: configure and build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

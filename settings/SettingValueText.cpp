@@ -39,15 +39,18 @@ CString Trimmed(const CString &str) {
 }
 
 // The text between commas, from nStart; nStart moves past the comma, or to -1 after the last.
+// Commas and blanks are found byte by byte: neither is ever the second byte of a character, and
+// a stray lead byte must not hide the comma after it.
 CString NextItem(const CString &str, int &nStart) {
-  const int nComma = str.Mid(nStart).Find(',');
+  const char *pszItem = static_cast<LPCSTR>(str) + nStart;
+  const char *pComma = strchr(pszItem, ',');
   CString strItem;
-  if (nComma < 0) {
-    strItem = str.Mid(nStart);
+  if (pComma == nullptr) {
+    strItem = pszItem;
     nStart = -1;
   } else {
-    strItem = str.Mid(nStart, nComma);
-    nStart += nComma + 1;
+    strItem = CString(pszItem, static_cast<int>(pComma - pszItem));
+    nStart += static_cast<int>(pComma - pszItem) + 1;
   }
   return Trimmed(strItem);
 }
