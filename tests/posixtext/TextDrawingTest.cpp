@@ -375,5 +375,14 @@ TEST(TextRender, GridFittingTableChoosesBlackAndWhiteOrGrey) {
   }
 }
 
+// Bold strokes that would reach above the cell's top are cut there, as GDI cuts them: at 13
+// pixels IPA Gothic's 水, 金 and 首 rise a row above the ascent once thickened.
+TEST(TextRender, BoldInkStopsAtTheCellTop) {
+  const Face *bold = RealizeFont(MakeFont(kMsGothic, -13, FW_BOLD));
+  const auto masks = Draw(bold, 0, 0, "水金首");
+  ASSERT_EQ(masks.size(), 3u);
+  EXPECT_EQ(InkBox(masks).top, 0);
+}
+
 }  // namespace
 }  // namespace standin::text

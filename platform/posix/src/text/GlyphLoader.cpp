@@ -2,6 +2,7 @@
 
 #include FT_OUTLINE_H
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -99,17 +100,21 @@ Glyph RenderGlyph(const Face &face, FT_UInt index) {
   const bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
   if ((!mono && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) || bitmap.width == 0 || bitmap.rows == 0) return glyph;
   const size_t width = bitmap.width;
-  const size_t rows = bitmap.rows;
-  if (width * rows > static_cast<size_t>(kMaxCoverageBytes)) return glyph;
+  // Ink above the cell (the ascent), which bold strokes can reach, is not drawn.
+  const size_t skipped = static_cast<size_t>(std::clamp<int64_t>(
+      int64_t{slot->bitmap_top} - face.metrics.ascent, 0, static_cast<int64_t>(bitmap.rows)));
+  const size_t rows = bitmap.rows - skipped;
+  if (width * rows > static_cast<size_t>(kMaxCoverageBytes) || rows == 0) return glyph;
   glyph.left = slot->bitmap_left;
-  glyph.top = -slot->bitmap_top;
+  glyph.top = -(slot->bitmap_top - static_cast<int>(skipped));
   glyph.width = static_cast<int>(width);
   glyph.height = static_cast<int>(rows);
   glyph.coverage.resize(width * rows);
   const size_t pitch = static_cast<size_t>(std::abs(bitmap.pitch));
   for (size_t row = 0; row < rows; ++row) {
     // A negative pitch stores the rows bottom-up.
-    const uint8_t *source = bitmap.buffer + (bitmap.pitch >= 0 ? row : rows - 1 - row) * pitch;
+    const size_t bitmapRow = skipped + row;
+    const uint8_t *source = bitmap.buffer + (bitmap.pitch >= 0 ? bitmapRow : bitmap.rows - 1 - bitmapRow) * pitch;
     uint8_t *coverage = &glyph.coverage[row * width];
     if (mono) {
       for (size_t col = 0; col < width; ++col) coverage[col] = (source[col / 8] >> (7 - col % 8)) & 1 ? 255 : 0;
