@@ -8,10 +8,12 @@
 
 namespace {
 
-std::string EscapedBytes(const std::string &strBytes) {
+// Bytes below 0x20, 0x7F and, with bAboveAscii, every byte above it as \xHH, so that a
+// value stays on its line whatever a damaged block holds.
+std::string EscapedBytes(const std::string &strBytes, bool bAboveAscii) {
   std::string strText;
   for (unsigned char ch : strBytes) {
-    if (ch >= 0x20 && ch < 0x7F) {
+    if (ch >= 0x20 && ch != 0x7F && (ch < 0x80 || !bAboveAscii)) {
       strText += static_cast<char>(ch);
     } else {
       char szEscape[5];
@@ -24,7 +26,7 @@ std::string EscapedBytes(const std::string &strBytes) {
 
 std::string ToUtf8(const std::string &strCp932) {
   std::string strUtf8;
-  return Cp932ToUtf8(strCp932, strUtf8) ? strUtf8 : EscapedBytes(strCp932);
+  return Cp932ToUtf8(strCp932, strUtf8) ? EscapedBytes(strUtf8, false) : EscapedBytes(strCp932, true);
 }
 
 }  // namespace

@@ -18,6 +18,6 @@ OptionRule SettingOption(std::vector<std::string> &astrAssignments);
 bool ApplySettingTexts(const std::vector<std::string> &astrAssignments, CCalendarSettings &settings,
                        std::string &strError);
 
-// One line NAME=VALUE per field, in the record's order. Bytes that are no code page 932 text
-// (a damaged face name) are shown as \xHH.
+// One line NAME=VALUE per field, in the record's order. Control bytes, and every byte above
+// ASCII of a value that is no code page 932 text (a damaged face name), are shown as \xHH.
 std::string ListSettings(const CCalendarSettings &settings);

@@ -12,7 +12,7 @@ CString FormatColour(COLORREF cr);
 BOOL ParseColour(LPCSTR pszText, COLORREF &cr);
 
 // "FACE,HEIGHT,WEIGHT" then, as set, ",italic", ",underline", ",strikeout" and ",charset=N"
-// for a character set other than DEFAULT_CHARSET. Parsing sets exactly those parts (an
+// for a character set other than DEFAULT_CHARSET; the face has no control characters. Parsing sets exactly those parts (an
 // effect or character set left out is off or DEFAULT_CHARSET) and keeps the font's others.
 constexpr int kMinFontHeight = -1000;
 constexpr int kMaxFontHeight = 1000;

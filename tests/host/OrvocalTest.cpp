@@ -404,6 +404,17 @@ TEST_F(Orvocal, SettingsShowsWhatTheChipTakesFromAnyBlock) {
   std::map<std::string, std::string> old = SettingLines(Run({"settings", "legacy.blk"}).strOut);
   EXPECT_EQ(old["col-spacing"], "9");
   EXPECT_EQ(old["holidays"], factory.at("holidays")) << "the oldest layout has no rule list";
+  // A face of a damaged block stays on its line: control bytes and, where it is no code page 932
+  // text, every byte above ASCII show as \xHH.
+  std::vector<unsigned char> damaged = ReadBytes(m_dir / "factory.blk");
+  ASSERT_GT(damaged.size(), 4u + 64u);
+  const unsigned char abFace[] = {'A', '\n', 'B', 0xFF, 0};
+  std::copy(std::begin(abFace), std::end(abFace), damaged.begin() + 4 + 60);  // m_lfTitle's face
+  WriteBytes(m_dir / "damaged.blk", damaged);
+  std::map<std::string, std::string> shown = SettingLines(Run({"settings", "damaged.blk"}).strOut);
+  EXPECT_EQ(shown.size(), 28u);
+  EXPECT_EQ(shown["title-font"], "A\\x0AB\\xFF,-19,700");
+
   RunResult noise = Run({"settings", "noise.blk"});
   EXPECT_EQ(noise.nExit, 0) << noise.strErr;
   EXPECT_EQ(SettingLines(noise.strOut), factory);

@@ -159,7 +159,8 @@ TEST(SettingFieldsTest, FaceFillingAllItsBytesPrintsWithinThem) {
 }
 
 const char kFontTakes[] =
-    "a font FACE,HEIGHT,WEIGHT[,italic][,underline][,strikeout][,charset=N] with a face of at most 31 bytes, "
+    "a font FACE,HEIGHT,WEIGHT[,italic][,underline][,strikeout][,charset=N] with a face of at most 31 bytes "
+    "without control characters, "
     "a height from -1000 to 1000, a weight from 0 to 1000 and N from 0 to 255";
 const char kRuleTakes[] = "a holiday rule such as \" 1月  1日\", \" 1月 第2月曜日\" or 0x0101";
 
@@ -191,6 +192,7 @@ TEST(SettingFieldsTest, ValuesTheFieldCannotHoldAreRefusedAndChangeNothing) {
       {"title-font=" + strLongFace + ",-19,700", "title-font: \"" + strLongFace + ",-19,700\" is not " + kFontTakes},
       {"title-font=IPAGothic,-1001,700", "title-font: \"IPAGothic,-1001,700\" is not " + std::string(kFontTakes)},
       {"title-font=IPAGothic,-19,1001", "title-font: \"IPAGothic,-19,1001\" is not " + std::string(kFontTakes)},
+      {"title-font=IPA\nGothic,-19,700", "title-font: \"IPA\nGothic,-19,700\" is not " + std::string(kFontTakes)},
       {"title-font=IPAGothic,-19,700,bold", "title-font: \"IPAGothic,-19,700,bold\" is not " + std::string(kFontTakes)},
       {"title-font=IPAGothic,-19,700,charset=256",
        "title-font: \"IPAGothic,-19,700,charset=256\" is not " + std::string(kFontTakes)},
