@@ -181,6 +181,28 @@ TEST_F(PropertySheetTest, AVetoKeepsThePageThenOkAppliesEveryCreatedPage) {
   EXPECT_EQ(PropSheet_GetCurrentPageHwnd(m_hSheet), nullptr);
 }
 
+TEST_F(PropertySheetTest, AClickOnATabAsksTheActivePageFirst) {
+  m_scripts[0].nKillActiveVetoes = 1;
+  ASSERT_NE(OpenModeless(), nullptr);
+  HWND tab = PropSheet_GetTabControl(m_hSheet);
+  HWND first = PropSheet_GetCurrentPageHwnd(m_hSheet);
+  RECT r{};
+  ASSERT_TRUE(TabCtrl_GetItemRect(tab, 1, &r));
+  const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    PostMessageA(tab, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(tab, WM_LBUTTONUP, 0, at);
+    Pump();
+  }
+  EXPECT_EQ(TabCtrl_GetCurSel(tab), 1);
+  HWND second = PropSheet_GetCurrentPageHwnd(m_hSheet);
+  EXPECT_NE(second, first);
+  const std::vector<Seen> expected = {{0, kInitDialog, 0},   {0, PSN_SETACTIVE, 0}, {0, PSN_KILLACTIVE, 0},
+                                      {0, PSN_KILLACTIVE, 0}, {1, kInitDialog, 0},   {1, PSN_SETACTIVE, 0}};
+  EXPECT_EQ(m_log, expected);
+  EXPECT_EQ(GetFocus(), tab);  // the click gave the tabs the focus, and they keep it
+}
+
 TEST_F(PropertySheetTest, CancelAsksTheActivePageThenResetsIt) {
   ASSERT_NE(OpenModeless(), nullptr);
   PropSheet_PressButton(m_hSheet, PSBTN_CANCEL);

@@ -119,7 +119,8 @@ bool ShowPage(Sheet &s, int i, int depth = 0) {
     ShowWindow(s.pages[static_cast<size_t>(previous)].hwnd, SW_HIDE);
   }
   SendMessageA(TabOf(s), TCM_SETCURSEL, static_cast<WPARAM>(i), 0);
-  FocusFirstTabStop(page);
+  // A user on the tabs stays there; otherwise the new page has the focus.
+  if (GetFocus() != TabOf(s)) FocusFirstTabStop(page);
   return true;
 }
 
