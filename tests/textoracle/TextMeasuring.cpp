@@ -1,5 +1,7 @@
 #include "TextMeasuring.h"
 
+#include "TestFont.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -51,11 +53,7 @@ std::string Figures(std::initializer_list<long> values) {
 }
 
 HFONT CreateCaseFont(const FaceCase &face, LONG weight, LONG height) {
-  LOGFONTA lf{};
-  lf.lfHeight = height;
-  lf.lfWeight = weight;
-  lf.lfCharSet = DEFAULT_CHARSET;
-  std::strncpy(lf.lfFaceName, face.name, LF_FACESIZE - 1);
+  const LOGFONTA lf = MakeFont(face.name, height, weight, DEFAULT_CHARSET);
   return CreateFontIndirectA(&lf);
 }
 
