@@ -1,6 +1,7 @@
 // One encoder for both builds (Debian has no libpng for mingw): the chunks are written here and
-// zlib compresses the rows and computes the checksums. Every row goes unfiltered, which the
-// chip's flat colours compress well enough.
+// zlib compresses the rows and computes the checksums. Every row goes unfiltered and is
+// compressed as runs only: a chip's flat colours are long runs, and looking for longer matches
+// took half of a whole render for a picture a quarter smaller.
 #include "PngEncoding.h"
 
 #include <zlib.h>
@@ -22,6 +23,21 @@ void AppendChunk(std::vector<unsigned char> &png, const char szType[5], const un
   png.insert(png.end(), pData, pData + nData);
   uLong crc = crc32(0L, png.data() + nTypeAt, static_cast<uInt>(4 + nData));
   AppendBigEndian(png, static_cast<uint32_t>(crc));
+}
+
+// One zlib stream of the whole input, in one call.
+bool CompressRuns(const std::vector<unsigned char> &input, std::vector<unsigned char> &output) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return false;
+  output.resize(deflateBound(&stream, static_cast<uLong>(input.size())));
+  stream.next_in = const_cast<Bytef *>(input.data());
+  stream.avail_in = static_cast<uInt>(input.size());
+  stream.next_out = output.data();
+  stream.avail_out = static_cast<uInt>(output.size());
+  const bool bDone = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+  output.resize(stream.total_out);
+  deflateEnd(&stream);
+  return bDone;
 }
 
 }  // namespace
@@ -46,10 +62,8 @@ bool EncodePng(int nWidth, int nHeight, const std::vector<unsigned char> &rgb, s
     rows[y * (1 + nRowBytes)] = 0;
     std::memcpy(&rows[y * (1 + nRowBytes) + 1], &rgb[y * nRowBytes], nRowBytes);
   }
-  uLongf nCompressed = compressBound(static_cast<uLong>(rows.size()));
-  std::vector<unsigned char> compressed(nCompressed);
-  if (compress2(compressed.data(), &nCompressed, rows.data(), static_cast<uLong>(rows.size()), Z_DEFAULT_COMPRESSION) !=
-      Z_OK) {
+  std::vector<unsigned char> compressed;
+  if (!CompressRuns(rows, compressed)) {
     strError = "cannot encode the PNG: compression failed";
     return false;
   }
@@ -63,7 +77,7 @@ bool EncodePng(int nWidth, int nHeight, const std::vector<unsigned char> &rgb, s
 
   std::vector<unsigned char> encoded(abSignature, abSignature + sizeof abSignature);
   AppendChunk(encoded, "IHDR", header.data(), header.size());
-  AppendChunk(encoded, "IDAT", compressed.data(), nCompressed);
+  AppendChunk(encoded, "IDAT", compressed.data(), compressed.size());
   AppendChunk(encoded, "IEND", nullptr, 0);
   png = std::move(encoded);
   return true;

@@ -9,7 +9,7 @@ native_pkgs=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-dejavu-core
   clang libclang-rt-14-dev
 )
 windows_pkgs=(

@@ -22,6 +22,15 @@ TEST(FontRealization, WindowsJapaneseFacesResolveToIpaGothic) {
   for (const auto &c : cases) EXPECT_EQ(FamilyOf(RealizeFont(MakeFont(c.face, -19))), c.family) << c.face;
 }
 
+// The stand-in's own faces come from a configuration of their folders only; any other installed
+// face must still be found through the system's.
+TEST(FontRealization, OtherInstalledFacesAreStillFound) {
+  for (const char *family : {"DejaVu Sans", "DejaVu Serif"}) {
+    EXPECT_EQ(FamilyOf(RealizeFont(MakeFont(family, -19))), family);
+    EXPECT_EQ(FamilyOf(RealizeFont(MakeFont(kMsGothic, -19))), "IPAGothic") << "after " << family;
+  }
+}
+
 TEST(FontRealization, UnknownFaceFallsBackToAJapaneseFace) {
   for (const char *name : {"No Such Face", "存在しない書体", "\x81"}) {
     const Face *face = RealizeFont(MakeFont(name, -19));

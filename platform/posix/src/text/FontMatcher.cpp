@@ -4,6 +4,7 @@
 #include "text/FontMatcher.h"
 
 #include "text/Cp932.h"
+#include "text/StandinFaceFolders.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -30,23 +31,49 @@ constexpr FaceAlias kAliases[] = {
     {"MS PMincho", "IPAPMincho"},
 };
 
-// A configuration of our own, destroyed at exit: fontconfig frees what it parsed only with the
+// Configurations of our own, destroyed at exit: fontconfig frees what it parsed only with the
 // configuration, and leaves the process's current one alone.
-FcConfig *g_config = nullptr;
+FcConfig *g_faceFolders = nullptr;
+FcConfig *g_system = nullptr;
 
-void DestroyConfig() {
-  FcConfig *config = g_config;
-  g_config = nullptr;
-  if (config) FcConfigDestroy(config);
+void DestroyConfigs() {
+  for (FcConfig **config : {&g_faceFolders, &g_system}) {
+    if (*config) FcConfigDestroy(*config);
+    *config = nullptr;
+  }
 }
 
-FcConfig *Config() {
+void DestroyAtExit() {
+  static std::once_flag once;
+  std::call_once(once, [] { std::atexit(DestroyConfigs); });
+}
+
+// Only the folders of the faces the names above map onto, with the system's caches: parsing the
+// whole system configuration and looking at all its folders costs most of a short process.
+FcConfig *FaceFolderConfig() {
   static std::once_flag once;
   std::call_once(once, [] {
-    g_config = FcInitLoadConfigAndFonts();
-    std::atexit(DestroyConfig);
+    DestroyAtExit();
+    FcConfig *config = FcConfigCreate();
+    if (config && (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(kStandinFaceFolders),
+                                                   FcFalse) ||
+                   !FcConfigBuildFonts(config))) {
+      FcConfigDestroy(config);
+      config = nullptr;
+    }
+    g_faceFolders = config;
   });
-  return g_config;
+  return g_faceFolders;
+}
+
+// Any other face name is looked for as the system's configuration finds it.
+FcConfig *SystemConfig() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    DestroyAtExit();
+    g_system = FcInitLoadConfigAndFonts();
+  });
+  return g_system;
 }
 
 // Windows compares face names without regard to the case of Latin letters; the trail byte of a
@@ -80,14 +107,16 @@ std::string FamilyFor(const LOGFONTA &lf) {
   return Utf8FromCp932(name.data(), name.size());
 }
 
-bool MatchFamily(FcConfig *config, const std::string &family, const LOGFONTA &lf, FontChoice &choice) {
+// The file fontconfig picks for the family; with bExact only a face of that family name.
+bool MatchFamily(FcConfig *config, const std::string &family, const LOGFONTA &lf, bool bExact, FontChoice &choice) {
   const bool italic = lf.lfItalic != 0;
   int weight = FC_WEIGHT_REGULAR;
   if (lf.lfWeight > 0 && lf.lfWeight <= 1000) weight = FcWeightFromOpenType(static_cast<int>(lf.lfWeight));
 
   FcPattern *pattern = FcPatternCreate();
   if (!pattern) return false;
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.c_str()));
+  const auto *familyName = reinterpret_cast<const FcChar8 *>(family.c_str());
+  FcPatternAddString(pattern, FC_FAMILY, familyName);
   FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8 *>("ja"));
   FcPatternAddInteger(pattern, FC_WEIGHT, weight);
   FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
@@ -99,8 +128,12 @@ bool MatchFamily(FcConfig *config, const std::string &family, const LOGFONTA &lf
   FcPatternDestroy(pattern);
   if (!match) return false;
 
+  bool found = !bExact;
+  FcChar8 *name = nullptr;
+  for (int i = 0; !found && FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+    found = name && FcStrCmpIgnoreCase(name, familyName) == 0;
   FcChar8 *file = nullptr;
-  bool found = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file;
+  found = found && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file;
   if (found) {
     int index = 0;
     FcPatternGetInteger(match, FC_INDEX, 0, &index);
@@ -111,15 +144,21 @@ bool MatchFamily(FcConfig *config, const std::string &family, const LOGFONTA &lf
   return found;
 }
 
+// The stand-in's own faces first; the system's configuration only for a family they lack.
+bool MatchFamily(const std::string &family, const LOGFONTA &lf, FontChoice &choice) {
+  FcConfig *faceFolders = FaceFolderConfig();
+  if (faceFolders && MatchFamily(faceFolders, family, lf, true, choice)) return true;
+  FcConfig *system = SystemConfig();
+  return system && MatchFamily(system, family, lf, false, choice);
+}
+
 }  // namespace
 
 std::vector<FontChoice> ChooseFontFiles(const LOGFONTA &lf) {
   std::vector<FontChoice> choices;
-  FcConfig *config = Config();
-  if (!config) return choices;
   FontChoice choice{};
-  if (MatchFamily(config, FamilyFor(lf), lf, choice)) choices.push_back(choice);
-  if (MatchFamily(config, kFixedDefault, lf, choice)) choices.push_back(choice);
+  if (MatchFamily(FamilyFor(lf), lf, choice)) choices.push_back(choice);
+  if (MatchFamily(kFixedDefault, lf, choice)) choices.push_back(choice);
   return choices;
 }
 
