@@ -1,5 +1,7 @@
 // Times a chip through the plug-in's exports only, as a host would drive it: the median
-// time of one Update and of one painting, at the chip's default size and at twice each side.
+// time of one Update and of one painting, at the chip's default size and at twice each side,
+// and the floor of any painting of that size: one opaque fill off-screen and one transfer. The
+// three are timed in turns, so that a change of load reaches all of them.
 // Plain C++ and Win32, so that it builds wherever the plug-in does. The chip shows a fixed
 // month, so that every machine and every day times the same work.
 #include "ChipInstance.h"
@@ -22,18 +24,27 @@ double Microseconds(const LARGE_INTEGER &start, const LARGE_INTEGER &end, const 
   return static_cast<double>(end.QuadPart - start.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
 }
 
-double MedianMicroseconds(int nRuns, const std::function<void()> &action) {
+double Median(std::vector<double> times) {
+  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+  return times[times.size() / 2];
+}
+
+// The median time of each action, taken in turns so that both see the same load.
+std::vector<double> MedianMicroseconds(int nRuns, const std::vector<std::function<void()>> &actions) {
   LARGE_INTEGER frequency, start, end;
   QueryPerformanceFrequency(&frequency);
-  std::vector<double> times;
+  std::vector<std::vector<double>> times(actions.size());
   for (int i = 0; i < nRuns; ++i) {
-    QueryPerformanceCounter(&start);
-    action();
-    QueryPerformanceCounter(&end);
-    times.push_back(Microseconds(start, end, frequency));
+    for (size_t n = 0; n < actions.size(); ++n) {
+      QueryPerformanceCounter(&start);
+      actions[n]();
+      QueryPerformanceCounter(&end);
+      times[n].push_back(Microseconds(start, end, frequency));
+    }
   }
-  std::nth_element(times.begin(), times.begin() + nRuns / 2, times.end());
-  return times[nRuns / 2];
+  std::vector<double> medians;
+  for (const std::vector<double> &one : times) medians.push_back(Median(one));
+  return medians;
 }
 
 int Fail(const std::string &strMessage) {
@@ -80,11 +91,22 @@ int main(int argc, char **argv) {
   std::printf("median of %d runs\n", nRuns);
   for (int nScale : {1, 2}) {
     const int nWidth = anSize[0] * nScale, nHeight = anSize[1] * nScale;
-    ChipSurface surface;
-    if (!window.Resize(nWidth, nHeight, strError) || !surface.Create(nWidth, nHeight, strError)) return Fail(strError);
-    double dUpdate = MedianMicroseconds(nRuns, [&] { exports.Update(chip.Handle(), window.Handle(), &info); });
-    double dPaint = MedianMicroseconds(nRuns, [&] { exports.DrawChip(chip.Handle(), window.Handle(), surface.Dc()); });
-    std::printf("%4dx%-4d  Update %9.1f us   DrawChip %9.1f us\n", nWidth, nHeight, dUpdate, dPaint);
+    ChipSurface surface, source;
+    if (!window.Resize(nWidth, nHeight, strError) || !surface.Create(nWidth, nHeight, strError) ||
+        !source.Create(nWidth, nHeight, strError))
+      return Fail(strError);
+    const RECT rc = {0, 0, nWidth, nHeight};
+    SetBkColor(source.Dc(), info.crBack);
+    const std::vector<double> medians = MedianMicroseconds(
+        nRuns, {[&] { exports.Update(chip.Handle(), window.Handle(), &info); },
+                [&] { exports.DrawChip(chip.Handle(), window.Handle(), surface.Dc()); },
+                [&] {
+                  ExtTextOutA(source.Dc(), 0, 0, ETO_OPAQUE, &rc, "", 0, nullptr);
+                  BitBlt(surface.Dc(), 0, 0, nWidth, nHeight, source.Dc(), 0, 0, SRCCOPY);
+                }});
+    const double dUpdate = medians[0], dPaint = medians[1], dFloor = medians[2];
+    std::printf("%4dx%-4d  Update %9.1f us   DrawChip %9.1f us   floor %9.1f us\n", nWidth, nHeight, dUpdate, dPaint,
+                dFloor);
   }
   return 0;
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Times one chip through the plug-in's exports natively (the stand-in's drawing) and as the
 # Windows build under Wine (Wine's GDI) in one run, and prints both side by side: the median
-# microseconds of one Update and of one DrawChip, at the chip's default size and at four times
-# its area. Builds nothing: both build folders must hold chip_timing and the plug-in.
+# microseconds of one Update, of one DrawChip and of its floor (one opaque fill off-screen and
+# one transfer of that size), at the chip's default size and at four times its area, then the
+# ratios: painting to its floor, Update to painting, and native painting to Wine's.
+# Builds nothing: both build folders must hold chip_timing and the plug-in.
 # Usage: scripts/bench-compare.sh [NATIVE_BUILD [WINDOWS_BUILD]] [--runs N]
 #        (default build/native and build/windows of the source tree)
 set -euo pipefail
@@ -19,7 +21,7 @@ while [ $# -gt 0 ]; do
       shift 2
       ;;
     -h|--help)
-      sed -n '2,7s/^# \{0,1\}//p' "$0"
+      sed -n '2,9s/^# \{0,1\}//p' "$0"
       exit 0
       ;;
     *)
@@ -56,25 +58,33 @@ run_timing() {
 run_timing native "$native_exe" "${timing_args[@]}" >"$scratch/native.txt"
 run_timing windows "$here/wine-run" "$windows" "$windows_exe" "${timing_args[@]}" >"$scratch/windows.txt"
 
-# chip_timing prints "median of N runs", then per size "WxH  Update U us   DrawChip D us".
+# chip_timing prints "median of N runs", then per size "WxH  Update U us   DrawChip D us   floor F us".
 awk '
   FNR == 1 { file++ }
   /^median of/ { runs[file] = $3 }
-  $2 == "Update" && $5 == "DrawChip" {
+  $2 == "Update" && $5 == "DrawChip" && $8 == "floor" {
     row[file]++
     size[file, row[file]] = $1; update[file, row[file]] = $3; paint[file, row[file]] = $6
+    floor_[file, row[file]] = $9
   }
-  function ratio(w, n) { return n > 0 ? sprintf("%.2f", w / n) : "-" }
+  function ratio(a, b) { return b > 0 ? sprintf("%.2f", a / b) : "-" }
   END {
     if (row[1] != 2 || row[2] != 2) { print "bench-compare: unexpected chip_timing output" > "/dev/stderr"; exit 1 }
     printf "chip_timing, median of %s runs (native) and %s (Wine), microseconds per call\n\n", runs[1], runs[2]
-    printf "%-14s %-34s%-34s%s\n", "", "native, the stand-in", "Windows build, Wine GDI", "  Wine / native"
-    printf "%-14s %-10s %10s %10s  %-10s %10s %10s  %8s %8s\n", \
-      "", "size", "Update", "DrawChip", "size", "Update", "DrawChip", "Update", "DrawChip"
+    printf "%-14s %-45s%s\n", "", "native, the stand-in", "Windows build, Wine GDI"
+    printf "%-14s %-10s %10s %10s %10s   %-10s %10s %10s %10s\n", \
+      "", "size", "Update", "DrawChip", "floor", "size", "Update", "DrawChip", "floor"
     label[1] = "default size"; label[2] = "4x the area"
     for (r = 1; r <= 2; r++)
-      printf "%-14s %-10s %10.1f %10.1f  %-10s %10.1f %10.1f  %8s %8s\n", label[r], \
-        size[1, r], update[1, r], paint[1, r], size[2, r], update[2, r], paint[2, r], \
-        ratio(update[2, r], update[1, r]), ratio(paint[2, r], paint[1, r])
+      printf "%-14s %-10s %10.1f %10.1f %10.1f   %-10s %10.1f %10.1f %10.1f\n", label[r], \
+        size[1, r], update[1, r], paint[1, r], floor_[1, r], size[2, r], update[2, r], paint[2, r], floor_[2, r]
+    printf "\n%-14s %14s %14s %14s %14s %16s\n", "", "native paint", "native Update", "Wine paint", "Wine Update", \
+      "native paint"
+    printf "%-14s %14s %14s %14s %14s %16s\n", "", "/ its floor", "/ its paint", "/ its floor", "/ its paint", \
+      "/ Wine paint"
+    for (r = 1; r <= 2; r++)
+      printf "%-14s %14s %14s %14s %14s %16s\n", label[r], ratio(paint[1, r], floor_[1, r]), \
+        ratio(update[1, r], paint[1, r]), ratio(paint[2, r], floor_[2, r]), ratio(update[2, r], paint[2, r]), \
+        ratio(paint[1, r], paint[2, r])
   }
 ' "$scratch/native.txt" "$scratch/windows.txt"

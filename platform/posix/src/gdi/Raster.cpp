@@ -60,12 +60,20 @@ void FillRect(const DrawTarget &target, const RECT &rc, uint32_t pixel) {
 void BlendCoverage(const DrawTarget &target, const text::CoverageMask &mask, uint32_t pixel) {
   if (!target.pixels || !mask.coverage) return;
   const RECT r = Intersect(target.bounds, RECT{mask.left, mask.top, mask.left + mask.width, mask.top + mask.height});
+  const bool clipped = target.clip->IsActive();
+  const int width = r.right - r.left;
   for (int y = r.top; y < r.bottom; ++y) {
-    uint32_t *row = target.pixels->Row(y);
-    const uint8_t *cov = mask.coverage + static_cast<ptrdiff_t>(y - mask.top) * mask.pitch;
-    for (int x = r.left; x < r.right; ++x) {
-      const uint8_t level = text::CoverageLevel(cov[x - mask.left]);
-      if (level != 0 && target.clip->IsVisible(x, y)) row[x] = text::BlendCoverageLevel(row[x], pixel, level);
+    uint32_t *const row = target.pixels->Row(y) + r.left;
+    const uint8_t *const cov = mask.coverage + static_cast<ptrdiff_t>(y - mask.top) * mask.pitch + (r.left - mask.left);
+    for (int x = 0; x < width; ++x) {
+      const uint8_t coverage = cov[x];
+      if (clipped && !target.clip->IsVisible(r.left + x, y)) continue;
+      // Small text is black and white: bare and fully covered pixels are chosen without a
+      // branch, and only the few partly covered ones are blended.
+      const uint32_t full = 0u - static_cast<uint32_t>(coverage >= text::kLeastFullCoverage);
+      row[x] = (row[x] & ~full) | (pixel & full);
+      if (coverage >= text::kLeastDrawnCoverage && coverage < text::kLeastFullCoverage)
+        row[x] = text::BlendCoverageLevel(row[x], pixel, text::CoverageLevel(coverage));
     }
   }
 }

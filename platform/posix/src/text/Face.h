@@ -49,6 +49,9 @@ struct Face {
   Bar underlineBar{};
   Bar strikeOutBar{};
   std::unordered_map<FT_UInt, Glyph> glyphs;
+  // The character map's answers so far: a look-up there costs more than drawing a small glyph.
+  // Bounded by the few thousand characters code page 932 decodes to.
+  std::unordered_map<char32_t, FT_UInt> glyphIndices;
 };
 
 // Sizes ftFace for lf as GDI does: a negative height is the em height, a positive one the cell

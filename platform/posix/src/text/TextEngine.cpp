@@ -46,6 +46,7 @@ struct Engine {
   std::unordered_map<std::string, std::list<CachedFace>::iterator> facesByKey;
   size_t glyphBytes = 0;
   Glyph unkept;  // the last glyph drawn that was too large to keep, until the next one
+  std::vector<char32_t> decoded;
   EngineCounters counters{};
 };
 
@@ -93,8 +94,11 @@ const Glyph &Keep(Engine &engine, Face &face, FT_UInt index, Glyph glyph) {
   return face.glyphs.emplace(index, std::move(glyph)).first->second;
 }
 
-FT_UInt GlyphIndex(const Face &face, char32_t codePoint) {
-  return face.ftFace ? FT_Get_Char_Index(face.ftFace, codePoint) : 0;
+FT_UInt GlyphIndex(Face &face, char32_t codePoint) {
+  if (!face.ftFace) return 0;
+  auto it = face.glyphIndices.find(codePoint);
+  if (it == face.glyphIndices.end()) it = face.glyphIndices.emplace(codePoint, FT_Get_Char_Index(face.ftFace, codePoint)).first;
+  return it->second;
 }
 
 // The glyph's advance and box; measured without rendering unless the glyph was drawn already.
@@ -126,10 +130,12 @@ const Glyph &RenderedGlyphFor(Engine &engine, Face &face, char32_t codePoint) {
   return engine.unkept;
 }
 
-std::vector<char32_t> Decode(const char *text, int length) {
-  std::vector<char32_t> codePoints;
-  if (text && length > 0) DecodeCp932(text, static_cast<size_t>(length), codePoints);
-  return codePoints;
+// The text's characters in the engine's buffer, valid until the next call: one allocation for
+// the process rather than one for every text drawn.
+const std::vector<char32_t> &Decode(Engine &engine, const char *text, int length) {
+  engine.decoded.clear();
+  if (text && length > 0) DecodeCp932(text, static_cast<size_t>(length), engine.decoded);
+  return engine.decoded;
 }
 
 bool FitsInt(int64_t value) { return value >= INT_MIN && value <= INT_MAX; }
@@ -206,7 +212,7 @@ SIZE MeasureText(const Face *face, const char *text, int length) {
   Engine &engine = TheEngine();
   std::lock_guard lock(engine.mutex);
   int64_t cx = 0;
-  for (char32_t codePoint : Decode(text, length)) cx += AdvanceFor(engine, Mutable(face), codePoint);
+  for (char32_t codePoint : Decode(engine, text, length)) cx += AdvanceFor(engine, Mutable(face), codePoint);
   return SIZE{static_cast<LONG>(std::min<int64_t>(cx, INT32_MAX)), face->metrics.height};
 }
 
@@ -217,15 +223,18 @@ void RenderText(const Face *face, int x, int y, const char *text, int length,
   std::lock_guard lock(engine.mutex);
   const int64_t baseline = static_cast<int64_t>(y) + face->metrics.ascent;
   int64_t pen = x;
-  for (char32_t codePoint : Decode(text, length)) {
+  for (char32_t codePoint : Decode(engine, text, length)) {
+    // A glyph drawn before is measured and drawn from one look-up.
+    const auto cached = face->glyphs.find(GlyphIndex(Mutable(face), codePoint));
+    const Glyph *drawn = cached != face->glyphs.end() && cached->second.rendered ? &cached->second : nullptr;
     if (visible) {
-      const Glyph &measured = MeasuredGlyphFor(engine, Mutable(face), codePoint);
+      const Glyph &measured = drawn ? *drawn : MeasuredGlyphFor(engine, Mutable(face), codePoint);
       if (!MayShow(measured, pen, baseline, *visible)) {
         pen += measured.advance;
         continue;
       }
     }
-    const Glyph &glyph = RenderedGlyphFor(engine, Mutable(face), codePoint);
+    const Glyph &glyph = drawn ? *drawn : RenderedGlyphFor(engine, Mutable(face), codePoint);
     const int64_t left = pen + glyph.left;
     const int64_t top = baseline + glyph.top;
     if (!glyph.coverage.empty() && FitsInt(left) && FitsInt(left + glyph.width) && FitsInt(top) &&
@@ -255,9 +264,9 @@ void AppendTextOutline(const Face *face, int x, int y, const char *text, int len
   std::lock_guard lock(engine.mutex);
   const int64_t baseline = static_cast<int64_t>(y) + face->metrics.ascent;
   int64_t pen = x;
-  for (char32_t codePoint : Decode(text, length)) {
+  for (char32_t codePoint : Decode(engine, text, length)) {
     const int advance = AdvanceFor(engine, Mutable(face), codePoint);
-    if (LoadStyledGlyph(*face, GlyphIndex(*face, codePoint))) {
+    if (LoadStyledGlyph(*face, GlyphIndex(Mutable(face), codePoint))) {
       FT_Outline &outline = face->ftFace->glyph->outline;
       // One orientation for all contours, so that non-zero winding unites overlapping glyphs.
       if (FT_Outline_Get_Orientation(&outline) == FT_ORIENTATION_POSTSCRIPT) FT_Outline_Reverse(&outline);
