@@ -1,6 +1,6 @@
 #include "calendar/CalendarMonth.h"
 
-#include "calendar/MonthCarry.h"
+#include "settings/MonthCarry.h"
 
 int CalendarMonth::DaysInMonth(int nYear, int nMonth) {
   // A month outside 1 to 12 counts as the month it names after carrying into the year.

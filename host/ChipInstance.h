@@ -14,6 +14,8 @@ class ChipInstance {
 
   // InitializeChip, once; the record's text, font and block are read during the call only.
   bool Initialize(HWND hwnd, const HostChipInfo &info, std::string &strError);
+  // CalcDefaultRect; false with the way out when a side is above nMaxSide or the size unusable.
+  bool AskDefaultSize(int nMaxSide, int &nWidth, int &nHeight, std::string &strError) const;
   CCalendarChip *Handle() const { return m_pChip; }
 
  private:

@@ -5,6 +5,7 @@
 #include "ChipWindow.h"
 #include "Commands.h"
 #include "HostPlatform.h"
+#include "MonthSheet.h"
 #include "PluginLocation.h"
 #include "PluginModule.h"
 #include "PngEncoding.h"
@@ -59,24 +60,6 @@ HostChipInfo MakeChipInfo(const RenderOptions &options, const ChipTexts &texts, 
   return info;
 }
 
-bool AskDefaultSize(const PluginExports &exports, CCalendarChip *pChip, int &nWidth, int &nHeight, std::string &strError) {
-  int anSize[2] = {0, 0};
-  exports.CalcDefaultRect(pChip, 0, anSize);
-  const std::string strSize = std::to_string(anSize[0]) + "x" + std::to_string(anSize[1]);
-  if (anSize[0] > kMaxChipSide || anSize[1] > kMaxChipSide) {
-    strError = "the chip's own size " + strSize + " is larger than " + std::to_string(kMaxChipSide) +
-               " pixels a side (its font or saved settings make it so); give the picture's size with --size WxH";
-    return false;
-  }
-  if (anSize[0] < 1 || anSize[1] < 1) {
-    strError = "the plug-in gave an unusable default size " + strSize;
-    return false;
-  }
-  nWidth = anSize[0];
-  nHeight = anSize[1];
-  return true;
-}
-
 // What a run produces, all of it in memory before the first file is touched.
 struct RenderOutput {
   std::vector<unsigned char> png;
@@ -103,14 +86,20 @@ bool DriveChip(const RenderOptions &options, const ChipTexts &texts, ByteVector 
   HostChipInfo info = MakeChipInfo(options, texts, block);
   ChipInstance chip(exports);
   if (!chip.Initialize(window.Handle(), info, strError)) return false;
-  if (!options.bSize &&
-      !(AskDefaultSize(exports, chip.Handle(), nWidth, nHeight, strError) && window.Resize(nWidth, nHeight, strError)))
-    return false;
-
-  ChipSurface surface;
-  if (!surface.Create(nWidth, nHeight, strError)) return false;
-  exports.DrawChip(chip.Handle(), window.Handle(), surface.Dc());
-  if (!EncodePng(nWidth, nHeight, surface.ToRgb(), output.png, strError)) return false;
+  if (options.nMonths > 0) {
+    SheetPicture sheet;
+    if (!PaintMonthSheet(exports, window, chip, info, options, sheet, strError) ||
+        !EncodePng(sheet.nWidth, sheet.nHeight, sheet.rgb, output.png, strError))
+      return false;
+  } else {
+    if (!options.bSize && !(chip.AskDefaultSize(kMaxChipSide, nWidth, nHeight, strError) &&
+                            window.Resize(nWidth, nHeight, strError)))
+      return false;
+    ChipSurface surface;
+    if (!surface.Create(nWidth, nHeight, strError)) return false;
+    exports.DrawChip(chip.Handle(), window.Handle(), surface.Dc());
+    if (!EncodePng(nWidth, nHeight, surface.ToRgb(), output.png, strError)) return false;
+  }
   return options.strSavePath.empty() || FetchSavedBlock(exports, chip.Handle(), output.savedBlock, strError);
 }
 
@@ -148,6 +137,7 @@ int RunRender(const std::vector<std::string> &args) {
   RenderOptions options;
   std::string strError;
   if (!ParseRenderOptions(args, options, strError)) return Fail(kExitUsage, strError);
+  if (options.bColumns && options.nMonths == 0) return Fail(kExitUsage, "--columns needs --months");
   if (options.bHelp) {
     std::fputs(RenderHelpText().c_str(), stdout);
     return kExitOk;

@@ -39,6 +39,13 @@ CommandSyntax RenderSyntax(RenderOptions &o) {
           {"--save", nullptr, "FILE", "write the chip's saved-data block to FILE", "a file name",
            [&o](const std::string &v) { return ParseFileName(v, o.strSavePath); }},
           SettingOption(o.astrSettings),
+          {"--months", nullptr, "N",
+           "draw N consecutive months from TEXT's as one picture of chips in rows,\n"
+           "each at the largest of their own sizes (or --size), 1 to 240",
+           "an integer from 1 to 240",
+           [&o](const std::string &v) { return ParseInteger(v, 1, kMaxSheetMonths, o.nMonths); }},
+          {"--columns", nullptr, "K", "chips per row with --months, 1 to 240 (default 4)", "an integer from 1 to 240",
+           [&o](const std::string &v) { return o.bColumns = ParseInteger(v, 1, kMaxSheetMonths, o.nColumns); }},
           PluginOption(o.strPluginPath),
       },
       "TEXT",

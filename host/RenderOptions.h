@@ -24,6 +24,9 @@ struct RenderOptions {
   std::string strDataPath;
   std::string strSavePath;
   std::vector<std::string> astrSettings;  // --set NAME=VALUE, UTF-8, in order
+  int nMonths = 0;  // a sheet of this many months from TEXT's; 0: one chip
+  bool bColumns = false;
+  int nColumns = 4;  // chips per row of a sheet
   std::string strPluginPath;  // empty: the default plug-in
   bool bHelp = false;
 };
@@ -33,6 +36,8 @@ constexpr int kMaxChipSide = 4096;
 // The largest font height whose chip, with factory settings and six week rows, stays within
 // kMaxChipSide: at -400 such a chip is 2913 x 3907 pixels, at -420 already 3053 x 4105.
 constexpr int kMaxFontHeight = 400;
+// Twenty years of months on one sheet.
+constexpr int kMaxSheetMonths = 240;
 
 // False with a one-line reason for an unknown option, a missing or bad value, or a second text.
 bool ParseRenderOptions(const std::vector<std::string> &args, RenderOptions &options, std::string &strError);

@@ -193,6 +193,13 @@ TEST_F(Orvocal, BadArgumentsFailWithOneLineAndWriteNothing) {
       {"--set", "six-weeks=1", "--set", "title-colour=red"},
       {"--set", reinterpret_cast<const char *>(u8"holidays=1月 1日, 13月 1日")},
       {"--set", reinterpret_cast<const char *>(u8"bitmap-path=😀.bmp")},
+      {"--months", "0"},
+      {"--months", "241"},
+      {"--months", "12x"},
+      {"--months", "12", "--columns", "0"},
+      {"--columns", "3"},
+      {"--months", "240", "--columns", "240"},
+      {"--months", "2", "-1950/1"},
   };
   // Special files never make orvocal wait, and are refused.
   if (MakeFifo(m_dir / "fifo")) {
@@ -220,6 +227,44 @@ TEST_F(Orvocal, BadArgumentsFailWithOneLineAndWriteNothing) {
     EXPECT_EQ(result.nExit, 2) << ::testing::PrintToString(bad);
     EXPECT_TRUE(result.strErr.starts_with("orvocal: ")) << result.strErr;
   }
+}
+
+// The pixels of one chip's cell in a sheet.
+std::vector<unsigned char> CellOf(const Picture &sheet, int nLeft, int nTop, int nWidth, int nHeight) {
+  std::vector<unsigned char> rgb;
+  for (int y = nTop; y < nTop + nHeight; ++y)
+    rgb.insert(rgb.end(), sheet.Pixel(nLeft, y), sheet.Pixel(nLeft, y) + 3 * nWidth);
+  return rgb;
+}
+
+// Six months from January 2003 in rows of four, each chip as large as the largest of them and
+// drawn as a single chip of that size and month is; the two cells left over show the background.
+TEST_F(Orvocal, MonthSheetPlacesEachMonthInRows) {
+  SIZE chip{0, 0};
+  for (int nMonth = 1; nMonth <= 6; ++nMonth) {
+    const SIZE size = PluginDefaultSize(2003, nMonth, 15);
+    chip = SIZE{std::max(chip.cx, size.cx), std::max(chip.cy, size.cy)};
+  }
+  const Picture sheet = Render({"--today", "2003-06-15", "--months", "6", "2003/01"});
+  ASSERT_EQ(sheet.nWidth, 4 * chip.cx);
+  ASSERT_EQ(sheet.nHeight, 2 * chip.cy);
+  const std::string strSize = std::to_string(chip.cx) + "x" + std::to_string(chip.cy);
+  for (int nMonth : {1, 3, 5, 6}) {
+    const Picture single = Render({"--today", "2003-06-15", "--size", strSize, "2003/0" + std::to_string(nMonth)});
+    const int nCell = nMonth - 1;
+    EXPECT_TRUE(SameRgbPicture(chip.cx, CellOf(sheet, nCell % 4 * chip.cx, nCell / 4 * chip.cy, chip.cx, chip.cy),
+                               single.rgb))
+        << "month " << nMonth;
+  }
+  const std::vector<unsigned char> white(3 * static_cast<size_t>(2 * chip.cx * chip.cy), 255);
+  EXPECT_EQ(CellOf(sheet, 2 * chip.cx, chip.cy, 2 * chip.cx, chip.cy), white);
+
+  // A relative text starts at the chip's own month; --columns sets the row length.
+  const Picture column = Render({"--today", "2003-06-15", "--months", "2", "--columns", "1", "-1"});
+  ASSERT_EQ(column.nWidth, std::max(PluginDefaultSize(2003, 5, 15).cx, PluginDefaultSize(2003, 6, 15).cx));
+  const Picture named = Render({"--today", "2003-06-15", "--months", "2", "--columns", "1", "2003/05"});
+  EXPECT_EQ(column.nHeight, named.nHeight);
+  EXPECT_TRUE(SameRgbPicture(column.nWidth, column.rgb, named.rgb));
 }
 
 TEST_F(Orvocal, SavedBlockComesBackThroughData) {
