@@ -10,7 +10,7 @@ build=$(dirname "$here")/build/native
 runs=40
 while [ $# -gt 0 ]; do
   case "$1" in
-    --build) build=$2; shift 2 ;;
+    --build) build=$(cd "${2:?}" && pwd); shift 2 ;;
     --runs)
       [[ ${2:-} =~ ^[1-9][0-9]*$ ]] || { echo "bench-process: --runs needs a positive number" >&2; exit 2; }
       runs=$2; shift 2 ;;

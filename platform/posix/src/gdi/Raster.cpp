@@ -66,14 +66,13 @@ void BlendCoverage(const DrawTarget &target, const text::CoverageMask &mask, uin
     uint32_t *const row = target.pixels->Row(y) + r.left;
     const uint8_t *const cov = mask.coverage + static_cast<ptrdiff_t>(y - mask.top) * mask.pitch + (r.left - mask.left);
     for (int x = 0; x < width; ++x) {
+      // Most of a glyph's box is bare and most of its ink fully covered: neither needs the blend.
       const uint8_t coverage = cov[x];
+      if (coverage < text::kLeastDrawnCoverage) continue;
       if (clipped && !target.clip->IsVisible(r.left + x, y)) continue;
-      // Small text is black and white: bare and fully covered pixels are chosen without a
-      // branch, and only the few partly covered ones are blended.
-      const uint32_t full = 0u - static_cast<uint32_t>(coverage >= text::kLeastFullCoverage);
-      row[x] = (row[x] & ~full) | (pixel & full);
-      if (coverage >= text::kLeastDrawnCoverage && coverage < text::kLeastFullCoverage)
-        row[x] = text::BlendCoverageLevel(row[x], pixel, text::CoverageLevel(coverage));
+      row[x] = coverage >= text::kLeastFullCoverage
+                   ? pixel
+                   : text::BlendCoverageLevel(row[x], pixel, text::CoverageLevel(coverage));
     }
   }
 }
