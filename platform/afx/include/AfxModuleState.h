@@ -6,11 +6,14 @@
 
 #include <windows.h>
 
+class CWinApp;
+
 class CModuleState {
  public:
   explicit CModuleState(HINSTANCE hResource) : m_hResource(hResource) {}
 
   HINSTANCE m_hResource;  // where resources come from while this state is current
+  CWinApp *m_pCurrentWinApp = nullptr;  // the module's application object, if it has one
 };
 
 // The current state of the calling thread: the executable's until a guard makes another current.
@@ -18,6 +21,9 @@ CModuleState *AfxGetModuleState();
 
 // The state of the module this copy of the class library is linked into.
 CModuleState *AfxGetStaticModuleState();
+
+// The module this copy of the class library is linked into.
+HINSTANCE AfxGetInstanceHandle();
 
 HINSTANCE AfxGetResourceHandle();
 void AfxSetResourceHandle(HINSTANCE hInstResource);

@@ -29,6 +29,8 @@ CModuleState *AfxGetStaticModuleState() {
   return &s_state;
 }
 
+HINSTANCE AfxGetInstanceHandle() { return OwnModule(); }
+
 HINSTANCE AfxGetResourceHandle() { return AfxGetModuleState()->m_hResource; }
 
 void AfxSetResourceHandle(HINSTANCE hInstResource) { AfxGetModuleState()->m_hResource = hInstResource; }

@@ -1,0 +1,89 @@
+#include "WindowQueries.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int kMessageTextId = 0xFFFF;
+constexpr int kSheetTabId = 0x3020;
+
+struct Search {
+  HWND hFound = nullptr;
+  bool bAnyHidden = false;
+};
+
+BOOL CALLBACK ConsiderTopLevel(HWND hWnd, LPARAM lParam) {
+  auto *pSearch = reinterpret_cast<Search *>(lParam);
+  if (!IsClass(hWnd, "#32770") || !IsWindowEnabled(hWnd)) return TRUE;
+  if (!IsWindowVisible(hWnd)) {
+    pSearch->bAnyHidden = true;
+    return TRUE;
+  }
+  pSearch->hFound = hWnd;
+  return FALSE;
+}
+
+}  // namespace
+
+bool IsClass(HWND hWnd, const char *pszClass) {
+  char szClass[64] = "";
+  return GetClassNameA(hWnd, szClass, sizeof szClass) > 0 && lstrcmpiA(szClass, pszClass) == 0;
+}
+
+std::string TextOf(HWND hWnd) {
+  int nLength = GetWindowTextLengthA(hWnd);
+  if (nLength <= 0) return std::string();
+  std::vector<char> buffer(static_cast<size_t>(nLength) + 1);
+  int nCopied = GetWindowTextA(hWnd, buffer.data(), nLength + 1);
+  return std::string(buffer.data(), nCopied > 0 && nCopied <= nLength ? static_cast<size_t>(nCopied) : 0);
+}
+
+HWND FindWindowThatIsUp(bool &bAnyHidden) {
+  Search search;
+  EnumThreadWindows(GetCurrentThreadId(), ConsiderTopLevel, reinterpret_cast<LPARAM>(&search));
+  bAnyHidden = search.bAnyHidden;
+  return search.hFound;
+}
+
+// Nearest first: a dialog's own button before a same-numbered control deeper inside a child.
+HWND FindVisibleControl(HWND hTop, int nId) {
+  std::vector<HWND> level{hTop};
+  while (!level.empty()) {
+    std::vector<HWND> next;
+    for (HWND hParent : level) {
+      for (HWND hChild = GetWindow(hParent, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(hChild)) continue;
+        if ((GetDlgCtrlID(hChild) & 0xFFFF) == (nId & 0xFFFF)) return hChild;
+        next.push_back(hChild);
+      }
+    }
+    level.swap(next);
+  }
+  return nullptr;
+}
+
+bool IsEnabledUpTo(HWND hControl, HWND hTop) {
+  for (HWND hWnd = hControl; hWnd; hWnd = GetParent(hWnd)) {
+    if (!IsWindowEnabled(hWnd)) return false;
+    if (hWnd == hTop) return true;
+  }
+  return true;
+}
+
+bool IsSheet(HWND hTop) {
+  HWND hTab = GetDlgItem(hTop, kSheetTabId);
+  return hTab && IsClass(hTab, "SysTabControl32");
+}
+
+// A dialog's statics without an id have 0xFFFF too: a message box is also nothing but statics
+// and push buttons.
+bool IsMessageBox(HWND hTop) {
+  HWND hText = GetDlgItem(hTop, kMessageTextId);
+  if (!hText || !IsClass(hText, "Static")) return false;
+  for (HWND hChild = GetWindow(hTop, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+    if (IsClass(hChild, "Static")) continue;
+    LONG nType = GetWindowLongA(hChild, GWL_STYLE) & BS_TYPEMASK;
+    if (!IsClass(hChild, "Button") || (nType != BS_PUSHBUTTON && nType != BS_DEFPUSHBUTTON)) return false;
+  }
+  return true;
+}

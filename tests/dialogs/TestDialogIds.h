@@ -1,0 +1,33 @@
+// Ids of the test-only dialog, sheet pages and strings.
+#pragma once
+
+#define IDC_STATIC -1
+
+#define IDD_TEST_DIALOG 201
+#define IDD_TEST_FIRST_PAGE 202
+#define IDD_TEST_SECOND_PAGE 203
+
+#define IDS_TEST_SHEET_CAPTION 3001
+#define IDS_TEST_QUESTION 3002
+
+// Test dialog
+#define IDC_TEST_NUMBER 2001
+#define IDC_TEST_DIGITS 2002
+#define IDC_TEST_CHECK 2003
+#define IDC_TEST_RADIO_A 2004
+#define IDC_TEST_RADIO_B 2005
+#define IDC_TEST_RADIO_C 2006
+#define IDC_TEST_COMBO 2008
+#define IDC_TEST_LIST 2009
+#define IDC_TEST_ASK 2010
+#define IDC_TEST_COLOR 2011
+#define IDC_TEST_FONT 2012
+#define IDC_TEST_FILE 2013
+#define IDC_TEST_DISABLED 2014
+#define IDC_TEST_TOGGLE 2015
+
+// Sheet pages
+#define IDC_PAGE_NUMBER 2101
+#define IDC_PAGE_CHECK 2102
+#define IDC_PAGE_COMBO 2201
+#define IDC_PAGE_TEXT 2202
