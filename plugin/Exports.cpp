@@ -5,10 +5,12 @@
 #include <cstring>
 #include <memory>
 
+#include "plugin/AboutDlg.h"
 #include "plugin/CalendarChip.h"
 #include "plugin/ExportBoundary.h"
 #include "plugin/Exports.h"
 #include "plugin/SaveBlock.h"
+#include "res/resource.h"
 
 extern "C" {
 
@@ -27,6 +29,26 @@ ORVO_EXPORT int DrawExSpecification(PluginSpecInfo *pInfo) {
     pInfo->dwSpec5 = 0x38;
     return 0;
   });
+}
+
+// 0 after OK, 1 after Esc, the close box or a box that could not be shown.
+ORVO_EXPORT int DrawExAbout(HWND hWndParent) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  try {
+    CAboutDlg dlg(CWnd::FromHandle(hWndParent));
+    return dlg.DoModal() == IDOK ? 0 : 1;
+  } catch (...) {
+    return 1;
+  }
+}
+
+ORVO_EXPORT int DrawExConfigure() {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  try {
+    AfxMessageBox(IDS_NO_CONFIGURATION, MB_OK | MB_ICONINFORMATION);
+  } catch (...) {
+  }
+  return 0;
 }
 
 ORVO_EXPORT int InitializeChip(CCalendarChip **ppChip, HWND hWnd, const HostChipInfo *pInfo) {

@@ -14,6 +14,9 @@ typedef struct CCalendarChip CCalendarChip;
 #endif
 
 int DrawExSpecification(PluginSpecInfo *pInfo);
+/* 0 when the About box closed with OK, 1 otherwise. */
+int DrawExAbout(HWND hWndParent);
+int DrawExConfigure(void);
 int InitializeChip(CCalendarChip **ppChip, HWND hWnd, const HostChipInfo *pInfo);
 int UnInitializeChip(CCalendarChip *pChip);
 int GetSaveData(CCalendarChip *pChip, int nUnused, HGLOBAL *phData);

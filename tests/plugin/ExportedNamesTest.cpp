@@ -1,4 +1,4 @@
-// The native module's dynamic symbol table: exactly the sixteen names, the seven do-nothing
+// The native module's dynamic symbol table: exactly the eighteen names, the seven do-nothing
 // names on one address.
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ std::map<std::string, std::string> ReadExportedSymbols() {
   return mapSymbols;
 }
 
-TEST(ExportedNames, ExactlyTheSixteenNames) {
+TEST(ExportedNames, ExactlyTheEighteenNames) {
   const std::map<std::string, std::string> mapSymbols = ReadExportedSymbols();
   std::set<std::string> setNames;
   for (const auto &[strName, strAddress] : mapSymbols)
@@ -32,6 +32,8 @@ TEST(ExportedNames, ExactlyTheSixteenNames) {
                                              "DoDrawExMenu",
                                              "DoTimer",
                                              "DrawChip",
+                                             "DrawExAbout",
+                                             "DrawExConfigure",
                                              "DrawExSpecification",
                                              "ExchangeSendString",
                                              "GetDrawExMenu",

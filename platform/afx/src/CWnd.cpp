@@ -140,7 +140,8 @@ CModalWindowScope::CModalWindowScope(CWnd *pWnd) { t_modalWindows.push_back(pWnd
 CModalWindowScope::~CModalWindowScope() { t_modalWindows.pop_back(); }
 
 HWND AfxGetSafeOwner(CWnd *pParent) {
-  if (pParent && pParent->m_hWnd) return TopLevelOf(pParent->m_hWnd);
+  // A parent handle that is no window (a host's stale one) counts as none.
+  if (pParent && IsWindow(pParent->m_hWnd)) return TopLevelOf(pParent->m_hWnd);
   for (auto it = t_modalWindows.rbegin(); it != t_modalWindows.rend(); ++it)
     if ((*it)->m_hWnd) return TopLevelOf((*it)->m_hWnd);
   return TopLevelOf(GetActiveWindow());
