@@ -12,6 +12,8 @@ constexpr int kExitUsage = 2;
 int RunRender(const std::vector<std::string> &args);
 int RunInfo(const std::vector<std::string> &args);
 int RunSettings(const std::vector<std::string> &args);
+int RunAbout(const std::vector<std::string> &args);
+int RunConfigure(const std::vector<std::string> &args);
 
 // Prints "orvocal: MESSAGE" as one line on stderr and returns nExitCode.
 int Fail(int nExitCode, const std::string &strMessage);

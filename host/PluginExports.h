@@ -13,4 +13,6 @@ struct PluginExports {
   decltype(&::Update) Update = nullptr;
   decltype(&::Zoom) Zoom = nullptr;
   decltype(&::DrawExSpecification) DrawExSpecification = nullptr;
+  decltype(&::DrawExAbout) DrawExAbout = nullptr;
+  decltype(&::DrawExConfigure) DrawExConfigure = nullptr;
 };

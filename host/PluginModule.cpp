@@ -49,7 +49,9 @@ bool PluginModule::Load(const std::string &strPath, std::string &strError) {
               Resolve(m_hModule, "DrawChip", e.DrawChip, strError) &&
               Resolve(m_hModule, "Update", e.Update, strError) &&
               Resolve(m_hModule, "Zoom", e.Zoom, strError) &&
-              Resolve(m_hModule, "DrawExSpecification", e.DrawExSpecification, strError);
+              Resolve(m_hModule, "DrawExSpecification", e.DrawExSpecification, strError) &&
+              Resolve(m_hModule, "DrawExAbout", e.DrawExAbout, strError) &&
+              Resolve(m_hModule, "DrawExConfigure", e.DrawExConfigure, strError);
   if (!bAll) {
     strError += " (" + strPath + ")";
     Free();

@@ -485,3 +485,37 @@ TEST_F(Orvocal, BadSetSaysWhatTheFieldTakes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The plug-in's own windows, played by scenarios; the result is the only output.
+TEST_F(Orvocal, AboutAndConfigurePrintTheResultOfTheirScenario) {
+  struct Case {
+    const char *pszCommand;
+    const char *pszScenario;
+    int nExit;
+    const char *pszOut;
+  };
+  const Case cases[] = {
+      {"about", "about-ok.txt", 0, "0\n"},
+      {"about", "about-esc.txt", 0, "1\n"},
+      {"configure", "configure.txt", 0, "0\n"},
+      // A scenario that does not fit the window still ends it, names its line and fails.
+      {"configure", "about-ok.txt", 1, "0\n"},
+  };
+  for (const Case &c : cases) {
+    const std::string strScenario = std::string(ORVO_SCENARIO_DIR) + "/" + c.pszScenario;
+    RunResult result = Run({c.pszCommand, "--scenario", strScenario});
+    EXPECT_EQ(result.nExit, c.nExit) << c.pszCommand << " " << c.pszScenario << ": " << result.strErr;
+    std::erase(result.strOut, '\r');  // text mode under Windows
+    EXPECT_EQ(result.strOut, c.pszOut) << c.pszCommand << " " << c.pszScenario;
+    if (c.nExit != 0) {
+      EXPECT_NE(result.strErr.find(strScenario + ":1: "), std::string::npos) << result.strErr;
+    }
+  }
+  EXPECT_EQ(Run({"about", "--scenario"}).nExit, 2);
+  EXPECT_EQ(Run({"about", "--scenario", "no-such-file.txt"}).nExit, 1);
+  EXPECT_TRUE(Files().empty());
+}
+
+}  // namespace

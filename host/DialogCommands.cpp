@@ -1,0 +1,72 @@
+// orvocal about and orvocal configure: the plug-in's own windows, shown for a person or played
+// by a scenario of the scripted user, with the export's result on standard output.
+#include "CommandOptions.h"
+#include "Commands.h"
+#include "PluginLocation.h"
+#include "PluginModule.h"
+
+#include <ScriptedUser.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+CommandSyntax DialogSyntax(const char *pszUsage, const char *pszSummary, std::string &strPluginPath,
+                           std::string &strScenario) {
+  return CommandSyntax{
+      pszUsage,
+      pszSummary,
+      {PluginOption(strPluginPath),
+       {"--scenario", nullptr, "FILE",
+        "play FILE with the scripted user instead of waiting for a person\n(the format is in the README)",
+        "a file name", [&strScenario](const std::string &strValue) {
+          strScenario = strValue;
+          return !strValue.empty();
+        }}},
+      nullptr,
+      nullptr,
+  };
+}
+
+int RunDialog(const char *pszUsage, const char *pszSummary, const std::vector<std::string> &args,
+              const std::function<int(const PluginExports &)> &show) {
+  std::string strPlugin, strScenario, strError;
+  bool bHelp = false;
+  const CommandSyntax syntax = DialogSyntax(pszUsage, pszSummary, strPlugin, strScenario);
+  if (!ParseCommandLine(syntax, args, bHelp, strError)) return Fail(kExitUsage, strError);
+  if (bHelp) {
+    std::fputs(CommandHelp(syntax).c_str(), stdout);
+    return kExitOk;
+  }
+  Scenario scenario;
+  if (!strScenario.empty() && !LoadScenario(strScenario, scenario, strError)) return Fail(kExitFailure, strError);
+  PluginModule plugin;
+  if (!plugin.Load(ResolvePluginPath(strPlugin), strError)) return Fail(kExitFailure, strError);
+
+  if (strScenario.empty()) {
+    std::printf("%d\n", show(plugin.Exports()));
+    return kExitOk;
+  }
+  ScriptedUser user(scenario);
+  if (!user.Start()) return Fail(kExitFailure, "the scripted user could not start");
+  const int nResult = show(plugin.Exports());
+  const bool bPlayed = user.Finish(nResult);
+  std::printf("%d\n", nResult);
+  return bPlayed ? kExitOk : Fail(kExitFailure, user.Failure());
+}
+
+}  // namespace
+
+int RunAbout(const std::vector<std::string> &args) {
+  return RunDialog("orvocal about [OPTIONS]",
+                   "Shows the plug-in's About box and prints its result: 0 after OK, 1 after Esc or\n"
+                   "the close box.\n",
+                   args, [](const PluginExports &e) { return e.DrawExAbout(nullptr); });
+}
+
+int RunConfigure(const std::vector<std::string> &args) {
+  return RunDialog("orvocal configure [OPTIONS]",
+                   "Shows the plug-in's configuration message and prints its result (0).\n", args,
+                   [](const PluginExports &e) { return e.DrawExConfigure(); });
+}
