@@ -28,12 +28,9 @@ class ScriptedUser {
   const std::string &Failure() const { return m_strFailure; }
 
  private:
-  enum class Outcome { Done, Wait, Failed };
   static void CALLBACK OnTimer(HWND hWnd, UINT message, UINT_PTR idEvent, DWORD dwTime);
   void Tick();
-  void CloseWhatIsUp();
-  Outcome Perform(const ScenarioStep &step, HWND hTop);
-  Outcome Fail(const ScenarioStep &step, const std::string &strMessage);
+  void Stop();
 
   Scenario m_scenario;
   size_t m_nNext = 0;

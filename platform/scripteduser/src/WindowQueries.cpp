@@ -87,3 +87,23 @@ bool IsMessageBox(HWND hTop) {
   }
   return true;
 }
+
+const ListMessages *ListMessagesOf(HWND hControl) {
+  static const ListMessages kCombo = {CB_GETCOUNT,   CB_GETCURSEL, CB_SETCURSEL,  CB_GETLBTEXTLEN,
+                                      CB_GETLBTEXT, CB_GETITEMDATA, CBN_SELCHANGE};
+  static const ListMessages kList = {LB_GETCOUNT, LB_GETCURSEL,   LB_SETCURSEL, LB_GETTEXTLEN,
+                                     LB_GETTEXT,  LB_GETITEMDATA, LBN_SELCHANGE};
+  if (IsClass(hControl, "ComboBox")) return &kCombo;
+  if (IsClass(hControl, "ListBox")) return &kList;
+  return nullptr;
+}
+
+bool ListItemText(HWND hControl, const ListMessages &messages, long nIndex, std::string &strText) {
+  long nLength = static_cast<long>(SendMessageA(hControl, messages.nGetTextLen, static_cast<WPARAM>(nIndex), 0));
+  if (nLength < 0) return false;
+  std::vector<char> buffer(static_cast<size_t>(nLength) + 1);
+  long nCopied = static_cast<long>(SendMessageA(hControl, messages.nGetText, static_cast<WPARAM>(nIndex),
+                                                reinterpret_cast<LPARAM>(buffer.data())));
+  strText.assign(buffer.data(), nCopied >= 0 && nCopied <= nLength ? static_cast<size_t>(nCopied) : 0);
+  return true;
+}

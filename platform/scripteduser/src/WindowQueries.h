@@ -16,3 +16,13 @@ bool IsClass(HWND hWnd, const char *pszClass);  // window class names ignore cas
 std::string TextOf(HWND hWnd);  // ANSI
 bool IsSheet(HWND hTop);
 bool IsMessageBox(HWND hTop);
+
+// Combo and list boxes answer the same questions under different messages.
+struct ListMessages {
+  UINT nGetCount, nGetCurSel, nSetCurSel, nGetTextLen, nGetText, nGetItemData;
+  WORD wSelChange;
+};
+// The messages of a combo or list box; null for any other control.
+const ListMessages *ListMessagesOf(HWND hControl);
+// An item's text (ANSI); FALSE for an index without an item.
+bool ListItemText(HWND hControl, const ListMessages &messages, long nIndex, std::string &strText);
