@@ -42,7 +42,7 @@ BOOL IsRadioButton(HWND hWnd) {
   char szClass[16] = "";
   GetClassNameA(hWnd, szClass, sizeof szClass);
   LONG nType = ButtonType(hWnd);
-  return lstrcmpiA(szClass, "Button") == 0 && (nType == BS_RADIOBUTTON || nType == BS_AUTORADIOBUTTON);
+  return CString(szClass).CompareNoCase("Button") == 0 && (nType == BS_RADIOBUTTON || nType == BS_AUTORADIOBUTTON);
 }
 
 }  // namespace

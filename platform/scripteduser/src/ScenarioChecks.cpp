@@ -15,9 +15,9 @@ struct IconName {
   const char *pszName;
   LPCSTR pszIcon;
 };
-const IconName kIcons[] = {{"information", IDI_INFORMATION},
-                           {"warning", IDI_WARNING},
-                           {"error", IDI_ERROR},
+const IconName kIcons[] = {{"information", IDI_ASTERISK},
+                           {"warning", IDI_EXCLAMATION},
+                           {"error", IDI_HAND},
                            {"question", IDI_QUESTION}};
 
 // The system's icons are shared: the box shows the very handle LoadIcon gives.

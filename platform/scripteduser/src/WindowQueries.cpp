@@ -27,7 +27,13 @@ BOOL CALLBACK ConsiderTopLevel(HWND hWnd, LPARAM lParam) {
 
 bool IsClass(HWND hWnd, const char *pszClass) {
   char szClass[64] = "";
-  return GetClassNameA(hWnd, szClass, sizeof szClass) > 0 && lstrcmpiA(szClass, pszClass) == 0;
+  if (GetClassNameA(hWnd, szClass, sizeof szClass) <= 0) return false;
+  // Class names are ASCII.
+  auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
+  size_t i = 0;
+  for (; szClass[i] && pszClass[i]; ++i)
+    if (lower(szClass[i]) != lower(pszClass[i])) return false;
+  return szClass[i] == pszClass[i];
 }
 
 std::string TextOf(HWND hWnd) {
