@@ -36,6 +36,14 @@ TEST(DialogScenario, FailedChecksShowTheirMessageAndKeepTheFocus) {
   EXPECT_STREQ(dlg.m_strDigits, "99");
 }
 
+TEST(DialogScenario, ExceptionsOfHandlersDoNotLeaveTheDialogProcedure) {
+  CTestDialog dlg;
+  ScenarioOutcome outcome = PlayDialog("dialog-throwing-handler.txt", dlg);
+  ASSERT_EQ(outcome.strFailure, "");
+  EXPECT_EQ(dlg.m_nThrows, 2);
+  EXPECT_EQ(dlg.m_nNumber, 3);
+}
+
 TEST(DialogScenario, EscCloseBoxAndCancelEndWithCancel) {
   for (const char *pszFile : {"dialog-esc.txt", "dialog-close.txt", "dialog-cancel.txt"}) {
     CTestDialog dlg;
@@ -80,6 +88,8 @@ TEST(DialogScenario, StepsThatCannotBeCarriedOutNameTheirLine) {
       {"dialog-wrong-expectation.txt", u8":1: expected the text \"6\", got \"5\""},
       {"dialog-left-open.txt", u8":1: a window is still up: \"試験ダイアログ\""},
       {"dialog-not-a-box.txt", u8":1: the window that is up is no message box"},
+      {"dialog-malformed.txt", u8":2: malformed step (see the scenario format)"},
+      {"dialog-unknown-verb.txt", u8":1: malformed step (see the scenario format)"},
   };
   for (const Case &c : cases) {
     CTestDialog dlg;

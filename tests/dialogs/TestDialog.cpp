@@ -3,6 +3,7 @@
 #include "TestDialogIds.h"
 
 #include <cstring>
+#include <stdexcept>
 
 IMPLEMENT_DYNAMIC(CTestDialog, CDialog)
 
@@ -12,6 +13,7 @@ BEGIN_MESSAGE_MAP(CTestDialog, CDialog)
   ON_BN_CLICKED(IDC_TEST_FONT, OnFont)
   ON_BN_CLICKED(IDC_TEST_FILE, OnFile)
   ON_BN_CLICKED(IDC_TEST_TOGGLE, OnToggle)
+  ON_BN_CLICKED(IDC_TEST_THROW, OnThrow)
 END_MESSAGE_MAP()
 
 namespace {
@@ -77,4 +79,9 @@ void CTestDialog::OnFile() {
 void CTestDialog::OnToggle() {
   CWnd *pCheck = GetDlgItem(IDC_TEST_CHECK);
   if (pCheck) pCheck->EnableWindow(!pCheck->IsWindowEnabled());
+}
+
+void CTestDialog::OnThrow() {
+  ++m_nThrows;
+  throw std::runtime_error("handler failed");
 }

@@ -23,6 +23,7 @@ class CTestDialog : public CDialog {
   LOGFONTA m_lf;
   COLORREF m_crFont = 0;
   CString m_strPath;
+  int m_nThrows = 0;
 
  protected:
   void DoDataExchange(CDataExchange *pDX) override;
@@ -32,5 +33,6 @@ class CTestDialog : public CDialog {
   void OnFont();
   void OnFile();
   void OnToggle();
+  void OnThrow();  // a handler that fails with an exception
   DECLARE_MESSAGE_MAP()
 };

@@ -25,6 +25,7 @@
 #define IDC_TEST_FILE 2013
 #define IDC_TEST_DISABLED 2014
 #define IDC_TEST_TOGGLE 2015
+#define IDC_TEST_THROW 2016
 
 // Sheet pages
 #define IDC_PAGE_NUMBER 2101

@@ -24,10 +24,10 @@ CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, CWnd *pParentWnd) : 
   m_cc.Flags = dwFlags;
   m_cc.rgbResult = clrInit;
   if (clrInit != 0) m_cc.Flags |= CC_RGBINIT;
+  m_cc.lpCustColors = m_acrCustom;
 }
 
 INT_PTR CColorDialog::DoModal() {
-  m_cc.lpCustColors = m_acrCustom;
   m_cc.hwndOwner = AfxGetSafeOwner(m_pParentWnd);
   return CommonResult(ChooseColorA(&m_cc));
 }
@@ -42,10 +42,10 @@ CFontDialog::CFontDialog(const LOGFONTA *plfInitial, DWORD dwFlags, CWnd *pParen
     m_lf.lfFaceName[LF_FACESIZE - 1] = '\0';
     m_cf.Flags |= CF_INITTOLOGFONTSTRUCT;
   }
+  m_cf.lpLogFont = &m_lf;
 }
 
 INT_PTR CFontDialog::DoModal() {
-  m_cf.lpLogFont = &m_lf;
   m_cf.hwndOwner = AfxGetSafeOwner(m_pParentWnd);
   return CommonResult(ChooseFontA(&m_cf));
 }
@@ -76,13 +76,13 @@ CFileDialog::CFileDialog(BOOL /*bOpenFileDialog*/, LPCSTR lpszDefExt, LPCSTR lps
     }
     m_filter.push_back('\0');  // a list ending in "||" keeps its double terminator
   }
-}
-
-INT_PTR CFileDialog::DoModal() {
   m_ofn.lpstrFilter = m_filter.empty() ? nullptr : m_filter.data();
   m_ofn.lpstrFile = m_fileName.data();
   m_ofn.nMaxFile = static_cast<DWORD>(m_fileName.size());
   m_ofn.lpstrDefExt = m_strDefExt.IsEmpty() ? nullptr : static_cast<LPCSTR>(m_strDefExt);
+}
+
+INT_PTR CFileDialog::DoModal() {
   m_ofn.hwndOwner = AfxGetSafeOwner(m_pParentWnd);
   m_fileName.back() = '\0';
   return CommonResult(GetOpenFileNameA(&m_ofn));
