@@ -501,7 +501,7 @@ TEST_F(Orvocal, AboutAndConfigurePrintTheResultOfTheirScenario) {
       {"about", "about-esc.txt", 0, "1\n"},
       {"configure", "configure.txt", 0, "0\n"},
       // A scenario that does not fit the window still ends it, names its line and fails.
-      {"configure", "about-ok.txt", 1, "0\n"},
+      {"about", "configure.txt", 1, "1\n"},
   };
   for (const Case &c : cases) {
     const std::string strScenario = std::string(ORVO_SCENARIO_DIR) + "/" + c.pszScenario;
@@ -510,7 +510,7 @@ TEST_F(Orvocal, AboutAndConfigurePrintTheResultOfTheirScenario) {
     std::erase(result.strOut, '\r');  // text mode under Windows
     EXPECT_EQ(result.strOut, c.pszOut) << c.pszCommand << " " << c.pszScenario;
     if (c.nExit != 0) {
-      EXPECT_NE(result.strErr.find(strScenario + ":1: "), std::string::npos) << result.strErr;
+      EXPECT_NE(result.strErr.find(strScenario + ":2: "), std::string::npos) << result.strErr;
     }
   }
   EXPECT_EQ(Run({"about", "--scenario"}).nExit, 2);

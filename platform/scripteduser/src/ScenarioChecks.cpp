@@ -35,6 +35,10 @@ StepOutcome CheckWindow(StepContext &context, bool &bHandled) {
   HWND hTop = context.Top();
   bHandled = true;
   if (w[1] == "caption" && context.Has(3)) return context.ExpectEqual("the caption", w[2], Utf8FromAnsi(TextOf(hTop)));
+  if (w[1] == "owner" && context.Has(3)) {
+    HWND hOwner = GetWindow(hTop, GW_OWNER);
+    return context.ExpectEqual("the owner", w[2], hOwner ? Utf8FromAnsi(TextOf(hOwner)) : "(none)");
+  }
   if ((w[1] == "message" || w[1] == "icon") && context.Has(3)) {
     if (!IsMessageBox(hTop)) return context.Fail("the window that is up is no message box");
     if (w[1] == "icon") return context.ExpectEqual("the icon", w[2], IconShown(hTop));
