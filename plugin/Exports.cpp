@@ -33,22 +33,17 @@ ORVO_EXPORT int DrawExSpecification(PluginSpecInfo *pInfo) {
 
 // 0 after OK, 1 after Esc, the close box or a box that could not be shown.
 ORVO_EXPORT int DrawExAbout(HWND hWndParent) {
-  AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  try {
+  return CallFromHost(1, [&] {
     CAboutDlg dlg(CWnd::FromHandle(hWndParent));
     return dlg.DoModal() == IDOK ? 0 : 1;
-  } catch (...) {
-    return 1;
-  }
+  });
 }
 
 ORVO_EXPORT int DrawExConfigure() {
-  AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  try {
+  return CallFromHost(0, [] {
     AfxMessageBox(IDS_NO_CONFIGURATION, MB_OK | MB_ICONINFORMATION);
-  } catch (...) {
-  }
-  return 0;
+    return 0;
+  });
 }
 
 ORVO_EXPORT int InitializeChip(CCalendarChip **ppChip, HWND hWnd, const HostChipInfo *pInfo) {
