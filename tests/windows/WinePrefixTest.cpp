@@ -6,6 +6,7 @@
 
 #include "TestFont.h"
 
+#include <set>
 #include <string>
 
 namespace {
@@ -55,6 +56,27 @@ TEST(WinePrefix, WindowsOpenOnTheDisplay) {
   EXPECT_NE(hdc, nullptr);
   ReleaseDC(hwnd, hdc);
   DestroyWindow(hwnd);
+}
+
+}  // namespace
+
+namespace {
+
+int CALLBACK CollectFace(const LOGFONTA *plf, const TEXTMETRICA *, DWORD, LPARAM lParam) {
+  reinterpret_cast<std::set<std::string> *>(lParam)->insert(plf->lfFaceName);
+  return 1;
+}
+
+// The font dialog lists the faces that enumerate; substitutes alone do not.
+TEST(WinePrefix, SystemFacesEnumerateForTheFontDialog) {
+  HDC hdc = GetDC(nullptr);
+  LOGFONTA lf{};
+  lf.lfCharSet = DEFAULT_CHARSET;
+  std::set<std::string> faces;
+  EnumFontFamiliesExA(hdc, &lf, CollectFace, reinterpret_cast<LPARAM>(&faces), 0);
+  ReleaseDC(nullptr, hdc);
+  EXPECT_EQ(faces.count("ＭＳ ゴシック"), 1u);
+  EXPECT_EQ(faces.count("ＭＳ Ｐゴシック"), 1u);
 }
 
 }  // namespace
