@@ -13,35 +13,42 @@ ScenarioOutcome PlayDialog(const std::string &strFile, CTestDialog &dlg) {
   return PlayScenario(strFile, [&] { return dlg.DoModal(); });
 }
 
-TEST(DialogScenario, FillsTypesPicksAndReadsBack) {
-  CTestDialog dlg;
-  ScenarioOutcome outcome = PlayDialog("dialog-fill-and-ok.txt", dlg);
-  ASSERT_EQ(outcome.strFailure, "");
-  EXPECT_EQ(outcome.nResult, IDOK);
-  EXPECT_EQ(dlg.m_nNumber, 12);
-  EXPECT_STREQ(dlg.m_strDigits, "123");
-  EXPECT_EQ(dlg.m_bCheck, 1);
-  EXPECT_EQ(dlg.m_nRadio, 2);
-  EXPECT_EQ(dlg.m_nCombo, 2);
-  EXPECT_EQ(dlg.m_dwListData, 4u);  // 木, found by its text among the sorted items
-  EXPECT_EQ(dlg.m_listWeekdays.m_hWnd, nullptr);  // let go with its dialog
-}
+// What OK reads back after each scenario, member by member.
+struct ConfirmedCase {
+  const char *pszFile;
+  int nNumber;
+  const char *pszDigits;
+  int bCheck;
+  int nRadio;
+  int nCombo;
+  DWORD_PTR dwListData;
+  int nThrows;
+};
 
-TEST(DialogScenario, FailedChecksShowTheirMessageAndKeepTheFocus) {
-  CTestDialog dlg;
-  ScenarioOutcome outcome = PlayDialog("dialog-validation.txt", dlg);
-  ASSERT_EQ(outcome.strFailure, "");
-  EXPECT_EQ(outcome.nResult, IDOK);
-  EXPECT_EQ(dlg.m_nNumber, 7);
-  EXPECT_STREQ(dlg.m_strDigits, "99");
-}
+const ConfirmedCase kConfirmedCases[] = {
+    // typed, clicked and picked; 木 found by its text among the sorted items
+    {"dialog-fill-and-ok.txt", 12, "123", 1, 2, 2, 4, 0},
+    // each failed check shows its message and keeps the focus on its control
+    {"dialog-validation.txt", 7, "99", 0, 1, -1, static_cast<DWORD_PTR>(-1), 0},
+    // a handler's exception stays inside the dialog procedure
+    {"dialog-throwing-handler.txt", 3, "", 0, 1, -1, static_cast<DWORD_PTR>(-1), 2},
+};
 
-TEST(DialogScenario, ExceptionsOfHandlersDoNotLeaveTheDialogProcedure) {
-  CTestDialog dlg;
-  ScenarioOutcome outcome = PlayDialog("dialog-throwing-handler.txt", dlg);
-  ASSERT_EQ(outcome.strFailure, "");
-  EXPECT_EQ(dlg.m_nThrows, 2);
-  EXPECT_EQ(dlg.m_nNumber, 3);
+TEST(DialogScenario, OkReadsBackWhatTheScenarioDid) {
+  for (const ConfirmedCase &c : kConfirmedCases) {
+    CTestDialog dlg;
+    ScenarioOutcome outcome = PlayDialog(c.pszFile, dlg);
+    EXPECT_EQ(outcome.strFailure, "") << c.pszFile;
+    EXPECT_EQ(outcome.nResult, IDOK) << c.pszFile;
+    EXPECT_EQ(dlg.m_nNumber, c.nNumber) << c.pszFile;
+    EXPECT_STREQ(dlg.m_strDigits, c.pszDigits) << c.pszFile;
+    EXPECT_EQ(dlg.m_bCheck, c.bCheck) << c.pszFile;
+    EXPECT_EQ(dlg.m_nRadio, c.nRadio) << c.pszFile;
+    EXPECT_EQ(dlg.m_nCombo, c.nCombo) << c.pszFile;
+    EXPECT_EQ(dlg.m_dwListData, c.dwListData) << c.pszFile;
+    EXPECT_EQ(dlg.m_nThrows, c.nThrows) << c.pszFile;
+    EXPECT_EQ(dlg.m_listWeekdays.m_hWnd, nullptr) << c.pszFile;  // let go with its dialog
+  }
 }
 
 TEST(DialogScenario, EscCloseBoxAndCancelEndWithCancel) {

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kSheetTabId = 0x3020;
 constexpr int kColorDefineCustom = 0x2cf;
 constexpr int kColorRed = 0x2c2;  // then green and blue
 constexpr int kFontFace = 0x470;

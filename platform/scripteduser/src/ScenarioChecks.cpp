@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr int kSheetTabId = 0x3020;
-constexpr int kMessageTextId = 0xFFFF;
-constexpr int kMessageIconId = 0x440;
-
 struct IconName {
   const char *pszName;
   LPCSTR pszIcon;

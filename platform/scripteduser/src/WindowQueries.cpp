@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr int kMessageTextId = 0xFFFF;
-constexpr int kSheetTabId = 0x3020;
-
 struct Search {
   HWND hFound = nullptr;
   bool bAnyHidden = false;

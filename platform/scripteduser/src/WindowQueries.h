@@ -5,6 +5,11 @@
 
 #include <string>
 
+// Control ids of the system's own windows.
+constexpr int kSheetTabId = 0x3020;      // a property sheet's tab control
+constexpr int kMessageTextId = 0xFFFF;   // a message box's text
+constexpr int kMessageIconId = 0x440;    // a message box's icon
+
 // The visible, enabled dialog-class top-level window of this thread, topmost first; null when
 // none is. bAnyHidden tells whether an enabled one exists that is not shown yet.
 HWND FindWindowThatIsUp(bool &bAnyHidden);
