@@ -38,10 +38,9 @@ HWND TopLevelOf(HWND hWnd) {
 
 CWnd::CWnd() : m_hWnd(nullptr) {}
 
-CWnd::~CWnd() {
-  DetachBoundControls();
-  Detach();
-}
+// Bound controls are members of the derived object and gone by now: each let go of its own
+// handle in its destructor.
+CWnd::~CWnd() { Detach(); }
 
 CWnd *CWnd::FromHandlePermanent(HWND hWnd) {
   auto it = t_permanent.find(hWnd);
