@@ -17,7 +17,7 @@ struct SheetCase {
   CNotificationLog expected;
 };
 
-// Known difference: none so far between the stand-in and the real sheet for these rows.
+// Every row holds for the real sheet under Wine and for the stand-in alike: no known difference.
 const SheetCase kSheetCases[] = {
     {"sheet-order.txt", 0, IDOK,
      {"initdialog 0", "setactive 0", "killactive 0 refused", "killactive 0", "initdialog 1", "setactive 1",
