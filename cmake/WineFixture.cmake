@@ -37,3 +37,9 @@ function(orvo_requires_wine test)
     set_tests_properties(${test} PROPERTIES ENVIRONMENT "WINEPATH=${winepath}")
   endif()
 endfunction()
+
+# orvo_takes_activation(test...): the tests check or take the focus and the active window, which
+# every Wine program on the display shares; they take turns instead of taking it from each other.
+function(orvo_takes_activation)
+  set_tests_properties(${ARGN} PROPERTIES RESOURCE_LOCK wine_activation)
+endfunction()
