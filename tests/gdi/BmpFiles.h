@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "TempPath.h"
 
 namespace bmpfiles {
 
@@ -204,7 +205,7 @@ inline std::vector<Broken> BrokenFiles() {
 class TempFile {
  public:
   TempFile(const std::string &name, const std::vector<uint8_t> &bytes)
-      : m_path(std::filesystem::temp_directory_path() / ("orvo_gdi_" + name + ".bmp")) {
+      : m_path(UniqueTempPath("orvo_gdi_" + name, ".bmp")) {
     std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }

@@ -7,11 +7,13 @@
 #include <fstream>
 #include <string>
 
+#include "TempPath.h"
+
 namespace {
 
 class FileReadingTest : public ::testing::Test {
  protected:
-  FileReadingTest() : m_path(std::filesystem::temp_directory_path() / "orvo_file_reading.bin") {
+  FileReadingTest() : m_path(UniqueTempPath("orvo_file_reading", ".bin")) {
     std::ofstream(m_path, std::ios::binary) << "0123456789";
   }
   ~FileReadingTest() override {

@@ -10,6 +10,7 @@
 #include "ChipHarness.h"
 #include "PictureComparison.h"
 #include "QuadrantBitmap.h"
+#include "TempPath.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ namespace {
 class CTempBitmap {
  public:
   CTempBitmap(const std::string &strName, const std::vector<BYTE> &abFile)
-      : m_path(std::filesystem::temp_directory_path() / ("orvo_background_" + strName + ".bmp")) {
+      : m_path(UniqueTempPath("orvo_background_" + strName, ".bmp")) {
     Write(abFile);
   }
   ~CTempBitmap() {

@@ -1,10 +1,10 @@
 #include "QuadrantBitmap.h"
 
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <vector>
+
+#include "TempPath.h"
 
 namespace {
 
@@ -13,19 +13,10 @@ void PutLittleEndian(std::vector<BYTE> &ab, DWORD dw, int nBytes) {
     ab.push_back(static_cast<BYTE>(dw >> (8 * i)));
 }
 
-std::string UniqueTempPath() {
-  static std::atomic<int> s_nNext{0};
-  // Tests run in parallel processes: a random stamp per process keeps their files apart.
-  static const unsigned s_nStamp = std::random_device()();
-  const std::string strName =
-      "orvo_quadrants_" + std::to_string(s_nStamp) + "_" + std::to_string(s_nNext++) + ".bmp";
-  return (std::filesystem::temp_directory_path() / strName).string();
-}
-
 }  // namespace
 
 CQuadrantBitmap::CQuadrantBitmap(int nWidth, int nHeight)
-    : m_nWidth(nWidth), m_nHeight(nHeight), m_strPath(UniqueTempPath()) {
+    : m_nWidth(nWidth), m_nHeight(nHeight), m_strPath(UniqueTempPath("orvo_quadrants", ".bmp").string()) {
   const DWORD dwStride = (static_cast<DWORD>(nWidth) * 3 + 3) & ~3u;
   const DWORD dwImage = dwStride * nHeight;
   std::vector<BYTE> ab;

@@ -16,6 +16,7 @@
 
 #include "BmpFile.h"
 #include "ChipHarness.h"
+#include "TempPath.h"
 #include "plugin/Exports.h"
 
 namespace {
@@ -40,7 +41,7 @@ long long ResidentKiB() {
 
 class CSoak {
  public:
-  CSoak() : m_random(20031103), m_bitmapPath(std::filesystem::temp_directory_path() / "orvo_soak_background.bmp") {
+  CSoak() : m_random(20031103), m_bitmapPath(UniqueTempPath("orvo_soak_background", ".bmp")) {
     const std::vector<BYTE> bitmap = MakeBmpFile(7, 5);
     std::ofstream(m_bitmapPath, std::ios::binary)
         .write(reinterpret_cast<const char *>(bitmap.data()), static_cast<std::streamsize>(bitmap.size()));
