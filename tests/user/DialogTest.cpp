@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "DialogDriver.h"
 #include "TemplateBuilder.h"
 
 namespace {
@@ -174,6 +175,49 @@ TEST(ModalDialog, ATimerRunsInsideTheLoopWhileTheOwnerIsDisabled) {
   EXPECT_GE(probe.ticks, 1);
   g_pProbe = nullptr;
   DestroyWindow(owner);
+}
+
+constexpr WORD kAsk = 104;
+
+// Asks with a message box owned by the dialog and ends with the answer.
+INT_PTR CALLBACK AskingProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM) {
+  if (uMsg == WM_INITDIALOG) return TRUE;
+  if (uMsg == WM_COMMAND && LOWORD(wParam) == kAsk) {
+    SetWindowLongPtrA(hDlg, DWLP_USER, MessageBoxA(hDlg, "続けますか?", "nested", MB_YESNO | MB_ICONQUESTION));
+    return TRUE;
+  }
+  if (uMsg == WM_COMMAND && LOWORD(wParam) == IDOK) {
+    EndDialog(hDlg, GetWindowLongPtrA(hDlg, DWLP_USER));
+    return TRUE;
+  }
+  return FALSE;
+}
+
+TEST(ModalDialog, ANestedMessageBoxDisablesTheDialogUntilItIsAnswered) {
+  CTemplateBuilder t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 120, 60, u"asking");
+  t.Item(0x80, BS_PUSHBUTTON | WS_TABSTOP, kAsk, 5, 5, 50, 14, u"ask")
+      .Item(0x80, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, 60, 5, 50, 14, u"OK");
+  HWND dialog = nullptr;
+  bool disabledUnderTheBox = false;
+  CDialogDriver driver({[&](HWND top) {
+                          dialog = top;
+                          CDialogDriver::Click(top, kAsk);
+                          return true;
+                        },
+                        [&](HWND top) {
+                          if (top == dialog) return false;
+                          disabledUnderTheBox = !IsWindowEnabled(dialog) && GetWindow(top, GW_OWNER) == dialog;
+                          CDialogDriver::Click(top, IDYES);
+                          return true;
+                        },
+                        [&](HWND top) {
+                          if (top != dialog) return false;
+                          CDialogDriver::Click(top, IDOK);
+                          return true;
+                        }});
+  EXPECT_EQ(DialogBoxIndirectParamA(nullptr, t.Get(), nullptr, AskingProc, 0), IDYES);
+  EXPECT_TRUE(disabledUnderTheBox);
+  EXPECT_TRUE(driver.Finished());
 }
 
 }  // namespace

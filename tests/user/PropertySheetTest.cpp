@@ -181,6 +181,20 @@ TEST_F(PropertySheetTest, AVetoKeepsThePageThenOkAppliesEveryCreatedPage) {
   EXPECT_EQ(PropSheet_GetCurrentPageHwnd(m_hSheet), nullptr);
 }
 
+TEST_F(PropertySheetTest, AVetoOnOkKeepsTheSheetOpenWithoutApplying) {
+  m_scripts[0].nKillActiveVetoes = 1;
+  ASSERT_NE(OpenModeless(), nullptr);
+  PropSheet_PressButton(m_hSheet, PSBTN_OK);
+  Pump();
+  EXPECT_NE(PropSheet_GetCurrentPageHwnd(m_hSheet), nullptr);
+  PropSheet_PressButton(m_hSheet, PSBTN_OK);
+  Pump();
+  EXPECT_EQ(PropSheet_GetCurrentPageHwnd(m_hSheet), nullptr);
+  const std::vector<Seen> expected = {{0, kInitDialog, 0},    {0, PSN_SETACTIVE, 0}, {0, PSN_KILLACTIVE, 0},
+                                      {0, PSN_KILLACTIVE, 0}, {0, PSN_APPLY, 1}};
+  EXPECT_EQ(m_log, expected);
+}
+
 TEST_F(PropertySheetTest, AClickOnATabAsksTheActivePageFirst) {
   m_scripts[0].nKillActiveVetoes = 1;
   ASSERT_NE(OpenModeless(), nullptr);

@@ -22,10 +22,9 @@ constexpr int kButtonHeight = 23;
 constexpr int kButtonGap = 6;
 
 struct SheetPage {
-  HPROPSHEETPAGE handle = nullptr;
-  bool ownsHandle = false;  // made from the header's array
+  HPROPSHEETPAGE handle = nullptr;  // the sheet destroys it when it goes, as the real one does
   HWND hwnd = nullptr;
-  bool created = false;     // its window was made once (PSN_APPLY goes to those)
+  bool created = false;  // its window was made once (PSN_APPLY goes to those)
   std::string title;
   DialogTemplate dialogTemplate;
   bool hasTemplate = false;
@@ -213,12 +212,11 @@ void AddTab(Sheet &s, int i) {
   SendMessageA(TabOf(s), TCM_INSERTITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
 }
 
-bool AddPage(Sheet &s, HPROPSHEETPAGE handle, bool ownsHandle) {
+bool AddPage(Sheet &s, HPROPSHEETPAGE handle) {
   PropertyPage *page = PageOfHandle(handle);
   if (!page) return false;
   SheetPage sp;
   sp.handle = handle;
-  sp.ownsHandle = ownsHandle;
   sp.hasTemplate = LoadPageTemplate(*page, sp.dialogTemplate);
   sp.title = PageTitle(*page, sp.dialogTemplate);
   s.pages.push_back(std::move(sp));
@@ -287,7 +285,7 @@ LRESULT SheetMessage(Sheet &s, UINT uMsg, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case PSM_ADDPAGE: {
-      if (!AddPage(s, reinterpret_cast<HPROPSHEETPAGE>(lParam), false)) return FALSE;
+      if (!AddPage(s, reinterpret_cast<HPROPSHEETPAGE>(lParam))) return FALSE;
       AddTab(s, static_cast<int>(s.pages.size()) - 1);
       return TRUE;
     }
@@ -446,11 +444,11 @@ bool CollectPages(Sheet &s, const PROPSHEETHEADERA &psh) {
       const auto *psp = reinterpret_cast<const PROPSHEETPAGEA *>(next);
       if (psp->dwSize < PROPSHEETPAGEA_V1_SIZE) return false;
       HPROPSHEETPAGE handle = CreatePropertySheetPageA(psp);
-      if (!handle || !AddPage(s, handle, true)) return false;
+      if (!handle || !AddPage(s, handle)) return false;
       next += psp->dwSize;  // each record is as long as it says
     }
   } else {
-    for (UINT i = 0; psh.phpage && i < psh.nPages; ++i) AddPage(s, psh.phpage[i], false);
+    for (UINT i = 0; psh.phpage && i < psh.nPages; ++i) AddPage(s, psh.phpage[i]);
   }
   return !s.pages.empty();
 }
