@@ -109,6 +109,18 @@ TEST_F(ControlsTest, ARadioClickClearsOnlyItsOwnGroup) {
   EXPECT_EQ(g_nClicks, 2);
 }
 
+TEST_F(ControlsTest, TheCheckedRadioButtonIsTheGroupsTabStop) {
+  auto tabStop = [&](int id) { return (GetWindowLongA(Item(id), GWL_STYLE) & WS_TABSTOP) != 0; };
+  Send(kRadio2, BM_CLICK);
+  EXPECT_FALSE(tabStop(kRadio1));
+  EXPECT_TRUE(tabStop(kRadio2));
+  Send(kRadio3, BM_SETCHECK, BST_CHECKED);  // setting a check clears no other button
+  EXPECT_TRUE(tabStop(kRadio2));
+  EXPECT_TRUE(tabStop(kRadio3));
+  Send(kRadio3, BM_SETCHECK, BST_UNCHECKED);
+  EXPECT_FALSE(tabStop(kRadio3));
+}
+
 TEST_F(ControlsTest, ADigitsOnlyEditRefusesOtherTypedCharactersButNotSetText) {
   // A letter, a minus sign and the fullwidth digit one (two bytes in the ANSI code page).
   Type(kNumberEdit, "1a-\x82\x50" "2");

@@ -121,6 +121,53 @@ TEST_F(DialogTest, DisablingTheFocusedControlLeavesNoFocus) {
   EXPECT_EQ(GetFocus(), nullptr);
 }
 
+// Which command a key or the close box gives, and from which control, with the buttons enabled
+// or not: as measured on the real dialog manager.
+TEST(DialogKeys, AnswerFromTheButtonsOrNotAtAll) {
+  CTemplateBuilder t(WS_POPUP | WS_CAPTION | WS_SYSMENU, 200, 100, u"keys");
+  t.Item(0x81, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, kEdit, 5, 5, 50, 12)
+      .Item(0x80, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, 5, 40, 40, 14, u"OK")
+      .Item(0x80, BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, 50, 40, 40, 14, u"Cancel");
+  enum class Act { PostEscape, PostEnter, SendEscapeToEdit, Close };
+  const struct {
+    Act act;
+    bool buttonsEnabled;
+    int command;  // 0: none
+  } cases[] = {
+      {Act::PostEscape, true, IDCANCEL},      {Act::PostEscape, false, IDCANCEL},
+      {Act::Close, true, IDCANCEL},           {Act::Close, false, IDCANCEL},
+      {Act::PostEnter, true, IDOK},           {Act::PostEnter, false, 0},
+      // Sent past the dialog manager, Esc is the edit's alone. (Enter sent so depends, on the real
+      // edit, on whether the dialog manager has asked it for its keys before: not compared.)
+      {Act::SendEscapeToEdit, true, 0},
+  };
+  for (const auto &c : cases) {
+    Log log;
+    HWND hDlg = CreateDialogIndirectParamA(nullptr, t.Get(), nullptr, LoggingProc, reinterpret_cast<LPARAM>(&log));
+    ASSERT_NE(hDlg, nullptr);
+    ShowWindow(hDlg, SW_SHOW);
+    EnableWindow(GetDlgItem(hDlg, IDOK), c.buttonsEnabled);
+    EnableWindow(GetDlgItem(hDlg, IDCANCEL), c.buttonsEnabled);
+    HWND edit = GetDlgItem(hDlg, kEdit);
+    switch (c.act) {
+      case Act::PostEscape: PostMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0); break;
+      case Act::PostEnter: PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 0); break;
+      case Act::SendEscapeToEdit: SendMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0); break;
+      case Act::Close: SendMessageA(hDlg, WM_CLOSE, 0, 0); break;
+    }
+    Pump(hDlg);
+    SCOPED_TRACE(static_cast<int>(c.act) * 2 + c.buttonsEnabled);
+    if (c.command) {
+      ASSERT_EQ(log.commands.size(), 1u);
+      EXPECT_EQ(log.commands[0].first, c.command);
+      EXPECT_EQ(log.commands[0].second, GetDlgItem(hDlg, c.command));
+    } else {
+      EXPECT_TRUE(log.commands.empty());
+    }
+    DestroyWindow(hDlg);
+  }
+}
+
 TEST(ModalDialog, AnOwnerThatIsNoWindowFails) {
   CTemplateBuilder t = SmallDialog();
   Log log;

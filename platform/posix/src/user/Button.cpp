@@ -41,8 +41,15 @@ void SetCheck(HWND hWnd, WPARAM value) {
   if (!IsCheckType(type) && !IsRadioType(type)) return;
   UINT check = value ? BST_CHECKED : BST_UNCHECKED;
   if ((type == BS_3STATE || type == BS_AUTO3STATE) && (value & 3) == BST_INDETERMINATE) check = BST_INDETERMINATE;
-  TreeLock lock(TreeMutex());
-  States().Of(hWnd).check = check;
+  {
+    TreeLock lock(TreeMutex());
+    States().Of(hWnd).check = check;
+  }
+  // A radio group is reached by Tab at its checked button.
+  if (IsRadioType(type)) {
+    const DWORD style = StyleOf(hWnd);
+    SetWindowLongPtrA(hWnd, GWL_STYLE, check ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP));
+  }
 }
 
 // Checks an automatic radio button and clears the other ones of its group.

@@ -91,21 +91,14 @@ HWND KeyboardDialogOf(HWND hWnd) {
   return nullptr;
 }
 
+// Esc sends IDCANCEL from the Cancel button, even a disabled one, or from no control; Enter
+// sends the default button's id unless that button is disabled. The focused button does not
+// matter, as measured on the real dialog manager.
 void PressDialogKey(HWND hDlg, WPARAM key) {
   if (key == VK_ESCAPE) {
-    HWND cancel = GetDlgItem(hDlg, IDCANCEL);
-    if (cancel && !IsWindowEnabled(cancel)) return;
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
+    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(hDlg, IDCANCEL)));
     return;
-  }
-  // A focused push button is the one Enter presses; otherwise the default one.
-  HWND focus = GetFocus();
-  if (focus && IsChild(hDlg, focus) && IsSystemClass(focus, "Button")) {
-    const DWORD type = StyleOf(focus) & BS_TYPEMASK;
-    if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
-      SendMessageA(focus, BM_CLICK, 0, 0);
-      return;
-    }
   }
   const LRESULT def = SendMessageA(hDlg, DM_GETDEFID, 0, 0);
   const int id = HIWORD(def) == DC_HASDEFID ? LOWORD(def) : IDOK;

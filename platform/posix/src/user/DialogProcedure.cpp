@@ -69,7 +69,7 @@ LRESULT DefaultDialogMessage(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
   switch (uMsg) {
     case WM_CLOSE:
       // The close box asks as Esc does; the dialog's own procedure decides to end.
-      SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+      PressDialogKey(hDlg, VK_ESCAPE);
       return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) {

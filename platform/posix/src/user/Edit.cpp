@@ -208,8 +208,7 @@ void KeyDown(HWND hWnd, WPARAM key) {
       MoveCaret(hWnd, text.size());
       return;
     case VK_RETURN:
-    case VK_ESCAPE:
-      // In a dialog, Enter and Esc are the dialog's.
+      // In a dialog, Enter sent to the edit itself is the dialog's; Esc is not, as measured.
       if (HWND dialog = KeyboardDialogOf(hWnd)) PressDialogKey(dialog, key);
       return;
     default:
