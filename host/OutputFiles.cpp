@@ -33,6 +33,12 @@ bool Rename(const std::string &strFrom, const std::string &strTo, std::string &s
   return !error;
 }
 
+// In the target's folder but not named after it: a target's name may leave no room for more.
+std::string BesideTarget(const std::string &strTarget, const std::string &strName) {
+  const std::u8string path = (Utf8Path(strTarget).parent_path() / Utf8Path(strName)).u8string();
+  return std::string(path.begin(), path.end());
+}
+
 }  // namespace
 
 OutputFiles::OutputFiles(std::vector<OutputFile> outputs) {
@@ -72,7 +78,7 @@ std::string OutputFiles::NewName(const Output &output, const char *pszKind) {
     std::mt19937_64 random(m_nNameSeed++);
     char szSuffix[24];
     std::snprintf(szSuffix, sizeof szSuffix, ".%016llx", static_cast<unsigned long long>(random()));
-    const std::string strName = output.file.strPath + szSuffix + pszKind;
+    const std::string strName = BesideTarget(output.file.strPath, szSuffix + std::string(pszKind));
     bool bFree = !Exists(strName);
     for (const Output &other : m_aOutputs) bFree = bFree && !NameSameFile(strName, other.file.strPath);
     if (bFree) return strName;

@@ -314,18 +314,26 @@ TEST_F(Orvocal, ChipsTooLargeForTheirOwnSizeNameTheWayOut) {
   ASSERT_EQ(Run({"render", "--today", "2003-06-15", "-o", "a.png", "--save", "a.blk"}).nExit, 0);
   std::vector<unsigned char> block = ReadBytes(m_dir / "a.blk");
   ASSERT_GE(block.size(), 12u);
-  // A column spacing of 5000 pixels, as only a damaged block holds.
-  block[8] = 0x88;
-  block[9] = 0x13;
-  WriteBytes(m_dir / "wide.blk", block);
-  const std::map<std::string, std::string> before = Files();
-  RunResult tooWide = Run({"render", "--today", "2003-06-15", "--data", "wide.blk", "-o", "wide.png"});
-  EXPECT_EQ(tooWide.nExit, 1);
-  EXPECT_NE(tooWide.strErr.find("--size"), std::string::npos) << tooWide.strErr;
-  EXPECT_EQ(tooWide.strErr.find("plug-in"), std::string::npos) << tooWide.strErr;
-  EXPECT_EQ(Files(), before);
-  RunResult sized = Run({"render", "--today", "2003-06-15", "--data", "wide.blk", "--size", "300x200", "-o", "wide.png"});
-  EXPECT_EQ(sized.nExit, 0) << sized.strErr;
+  // Column spacings as only a damaged block holds: 5000 pixels, and one so far below zero that
+  // the chip's width comes out negative.
+  const struct {
+    unsigned char nLow, nHigh, nTop;
+  } aSpacings[] = {{0x88, 0x13, 0x00}, {0x10, 0x00, 0xF2}};
+  for (const auto &spacing : aSpacings) {
+    block[8] = spacing.nLow;
+    block[9] = spacing.nHigh;
+    block[11] = spacing.nTop;
+    WriteBytes(m_dir / "wide.blk", block);
+    const std::map<std::string, std::string> before = Files();
+    RunResult tooWide = Run({"render", "--today", "2003-06-15", "--data", "wide.blk", "-o", "wide.png"});
+    EXPECT_EQ(tooWide.nExit, 1);
+    EXPECT_NE(tooWide.strErr.find("--size"), std::string::npos) << tooWide.strErr;
+    EXPECT_EQ(tooWide.strErr.find("plug-in"), std::string::npos) << tooWide.strErr;
+    EXPECT_EQ(Files(), before);
+    RunResult sized =
+        Run({"render", "--today", "2003-06-15", "--data", "wide.blk", "--size", "300x200", "-o", "wide.png"});
+    EXPECT_EQ(sized.nExit, 0) << sized.strErr;
+  }
 }
 
 // Names are taken as typed, in UTF-8, by every file operation of a run.

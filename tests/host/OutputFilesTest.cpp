@@ -76,6 +76,16 @@ TEST_F(OutputFilesTest, AFailedCommitGivesTheEarlierTargetsBack) {
   }
 }
 
+// A name as long as the folder takes leaves no room for anything added to it.
+TEST_F(OutputFilesTest, NamesAsLongAsTheFolderTakesCanBeWritten) {
+  const std::string strLong = std::string(250, 'n') + ".png";
+  Put(strLong, "old");
+  if (Contents().count(strLong) == 0) GTEST_SKIP() << "the folder takes no name this long";
+  std::string strError;
+  ASSERT_TRUE(WriteOutputFiles(Outputs(strLong, "b"), strError)) << strError;
+  EXPECT_EQ(Contents(), (std::map<std::string, std::string>{{strLong, "new1"}, {"b", "new2"}}));
+}
+
 TEST_F(OutputFilesTest, TwoNamesOfOneFileAreRefusedBeforeWriting) {
   Put("a", "old");
   fs::create_directory(m_dir / "sub");
