@@ -4,7 +4,8 @@
 # A layer uses only layers below it. Its headers are reached as "<folder>/File.h" through an
 # include root of its own under the build folder, which holds that folder alone; a target sees
 # the roots of the layers it links and no others, so including a header of a layer above fails
-# to compile (tests/layers checks that). Sources include headers with their folder, always.
+# to compile (tests/layers checks that). Sources include headers with their folder, always; a
+# path that climbs out of the folder ("../") fails the layer's build.
 #
 # orvo_layer(<folder> SOURCES <file>... [PUBLIC <layer>...] [PRIVATE <layer>...])
 #   PUBLIC names the layers the folder's headers include, PRIVATE those only its sources
@@ -23,6 +24,21 @@
 # (plugin: PRIVATE dialogs), and tests/layers gets a probe that it cannot reach plugin/.
 
 set(ORVO_LAYER_ROOTS ${CMAKE_BINARY_DIR}/layers)
+set(ORVO_INCLUDES_IN_SIGHT ${CMAKE_CURRENT_LIST_DIR}/IncludesInSight.cmake)
+
+# orvo_includes_in_sight(<target> <folder>): the target's sources compile only once no file of
+# the folder includes anything by a path that leaves it (cmake/IncludesInSight.cmake).
+function(orvo_includes_in_sight target folder)
+  set(dir ${PROJECT_SOURCE_DIR}/${folder})
+  file(GLOB files CONFIGURE_DEPENDS ${dir}/*.h ${dir}/*.cpp ${dir}/*.c)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_includes_in_sight.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${dir} -DSTAMP=${stamp} -P ${ORVO_INCLUDES_IN_SIGHT}
+    DEPENDS ${files} ${ORVO_INCLUDES_IN_SIGHT}
+    COMMENT "Checking that the includes of ${folder}/ stay in sight" VERBATIM)
+  add_custom_target(${target}_includes_in_sight DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_includes_in_sight)
+endfunction()
 
 function(orvo_layer_target out name)
   if(TARGET orvo_${name})
@@ -52,6 +68,7 @@ function(orvo_layer folder)
   endforeach()
   orvo_warnings(${target})
   orvo_cp932_texts(${target})
+  orvo_includes_in_sight(${target} ${folder})
 endfunction()
 
 function(orvo_layer_headers target folder)
