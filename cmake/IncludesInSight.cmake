@@ -3,6 +3,7 @@
 # ("../", an absolute path). A quoted include is looked up beside its file first, so such a path
 # reaches any folder of the source tree, past the include roots that keep the layers above out
 # of sight. Touches STAMP when every include is in order.
+cmake_minimum_required(VERSION 3.25)
 file(GLOB files LIST_DIRECTORIES false "${FOLDER}/*.h" "${FOLDER}/*.cpp" "${FOLDER}/*.c")
 set(faults "")
 foreach(file IN LISTS files)
