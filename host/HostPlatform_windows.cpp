@@ -98,13 +98,16 @@ namespace {
 
 std::wstring WidePath(const std::string &strPath) { return Utf8Path(strPath).wstring(); }
 
+// In UTF-8 like the rest of the line it goes into: the ANSI form is code page 932 here.
 std::string SystemReason(DWORD dwError) {
-  char szMessage[256] = "";
-  const DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, dwError, 0,
-                                 szMessage, sizeof szMessage, nullptr);
-  std::string strMessage(szMessage, n);
-  while (!strMessage.empty() && (strMessage.back() == '\n' || strMessage.back() == '\r' || strMessage.back() == '.'))
-    strMessage.pop_back();
+  wchar_t szMessage[256] = L"";
+  const DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, dwError, 0,
+                                 szMessage, sizeof szMessage / sizeof szMessage[0], nullptr);
+  std::wstring strWide(szMessage, n);
+  while (!strWide.empty() && (strWide.back() == L'\n' || strWide.back() == L'\r' || strWide.back() == L'.'))
+    strWide.pop_back();
+  std::string strMessage;
+  if (!WideToMultiByte(CP_UTF8, strWide, strMessage)) strMessage.clear();
   return strMessage.empty() ? "error " + std::to_string(dwError) : strMessage;
 }
 

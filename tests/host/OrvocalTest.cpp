@@ -44,6 +44,26 @@ void WriteBytes(const fs::path &path, const std::vector<unsigned char> &bytes) {
 }
 
 // A file name in the plug-in's own form, so that the loader takes it for a library.
+// Well-formed UTF-8: lead bytes with their continuations, no overlong forms, no surrogates.
+bool IsUtf8(const std::string &strText) {
+  for (size_t i = 0; i < strText.size();) {
+    const unsigned char c = static_cast<unsigned char>(strText[i]);
+    const size_t nLength = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3
+                                                                  : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (nLength == 0 || i + nLength > strText.size()) return false;
+    unsigned long nCode = nLength == 1 ? c : c & (0x7F >> nLength);
+    for (size_t k = 1; k < nLength; ++k) {
+      const unsigned char t = static_cast<unsigned char>(strText[i + k]);
+      if ((t & 0xC0) != 0x80) return false;
+      nCode = nCode << 6 | (t & 0x3F);
+    }
+    const unsigned long anLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (nCode < anLeast[nLength] || nCode > 0x10FFFF || (nCode >= 0xD800 && nCode <= 0xDFFF)) return false;
+    i += nLength;
+  }
+  return true;
+}
+
 std::string PluginFileName(const char *pszStem) {
   return pszStem + fs::path(ORVOCAL_PLUGIN_PATH).extension().string();
 }
@@ -220,6 +240,8 @@ TEST_F(Orvocal, BadArgumentsFailWithOneLineAndWriteNothing) {
     EXPECT_TRUE(result.nExit == 1 || result.nExit == 2) << strCase << ": exit " << result.nExit;
     EXPECT_TRUE(result.strErr.starts_with("orvocal: ")) << strCase << ": " << result.strErr;
     EXPECT_EQ(std::count(result.strErr.begin(), result.strErr.end(), '\n'), 1) << strCase << ": " << result.strErr;
+    // One encoding for the whole line: the names it repeats and the system's reasons alike.
+    EXPECT_TRUE(IsUtf8(result.strErr)) << strCase << ": " << result.strErr;
     EXPECT_EQ(Files(), before) << strCase;
   }
   for (const std::vector<std::string> &bad : std::vector<std::vector<std::string>>{{}, {"paint"}}) {
