@@ -3,6 +3,8 @@
 // the file operations that the portable library cannot do safely. Paths are UTF-8.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,9 @@ std::vector<std::string> CommandArguments(int argc, char **argv);
 
 // Directory of the running executable without a trailing separator, or "" when unknown.
 std::string ExecutableDirectory();
+
+// LoadLibrary with a UTF-8 path.
+HMODULE LoadModule(const std::string &strPath);
 
 // False when the text cannot be converted (malformed input, a character without a mapping).
 bool Utf8ToCp932(const std::string &strUtf8, std::string &strCp932);

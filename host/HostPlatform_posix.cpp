@@ -156,3 +156,5 @@ bool CreateNewFile(const std::string &strPath, const std::vector<unsigned char> 
   if (!bOk) unlink(strPath.c_str());
   return bOk;
 }
+
+HMODULE LoadModule(const std::string &strPath) { return LoadLibraryA(strPath.c_str()); }

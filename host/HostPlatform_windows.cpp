@@ -79,11 +79,13 @@ std::vector<std::string> CommandArguments(int, char **) {
   return args;
 }
 
+// The wide name: the ANSI one loses every character outside code page 932.
 std::string ExecutableDirectory() {
-  char szPath[MAX_PATH];
-  DWORD nLength = GetModuleFileNameA(nullptr, szPath, MAX_PATH);
-  if (nLength == 0 || nLength >= MAX_PATH) return std::string();
-  return std::filesystem::path(std::string(szPath, nLength)).parent_path().string();
+  std::wstring strPath(32768, L'\0');
+  const DWORD nLength = GetModuleFileNameW(nullptr, strPath.data(), static_cast<DWORD>(strPath.size()));
+  if (nLength == 0 || nLength >= strPath.size()) return std::string();
+  strPath.resize(nLength);
+  return PathUtf8(std::filesystem::path(strPath).parent_path());
 }
 
 bool Utf8ToCp932(const std::string &strUtf8, std::string &strCp932) {
@@ -210,3 +212,5 @@ bool CreateNewFile(const std::string &strPath, const std::vector<unsigned char> 
   if (!bOk) DeleteFileW(strWide.c_str());
   return bOk;
 }
+
+HMODULE LoadModule(const std::string &strPath) { return LoadLibraryW(WidePath(strPath).c_str()); }

@@ -35,8 +35,7 @@ bool Rename(const std::string &strFrom, const std::string &strTo, std::string &s
 
 // In the target's folder but not named after it: a target's name may leave no room for more.
 std::string BesideTarget(const std::string &strTarget, const std::string &strName) {
-  const std::u8string path = (Utf8Path(strTarget).parent_path() / Utf8Path(strName)).u8string();
-  return std::string(path.begin(), path.end());
+  return PathUtf8(Utf8Path(strTarget).parent_path() / Utf8Path(strName));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "PluginLocation.h"
 
 #include "HostPlatform.h"
+#include "Utf8Path.h"
 
 #include <filesystem>
 #include <system_error>
@@ -8,16 +9,16 @@
 namespace {
 
 std::string DefaultPluginPath() {
-  const std::filesystem::path dir = ExecutableDirectory();
+  const std::filesystem::path dir = Utf8Path(ExecutableDirectory());
   const std::filesystem::path candidates[] = {
       dir / ORVO_PLUGIN_FILE_NAME,
       dir / ".." / "plugin" / ORVO_PLUGIN_FILE_NAME,
   };
   for (const std::filesystem::path &candidate : candidates) {
     std::error_code error;
-    if (std::filesystem::is_regular_file(candidate, error)) return candidate.lexically_normal().string();
+    if (std::filesystem::is_regular_file(candidate, error)) return PathUtf8(candidate.lexically_normal());
   }
-  return candidates[0].string();
+  return PathUtf8(candidates[0]);
 }
 
 }  // namespace
@@ -25,6 +26,6 @@ std::string DefaultPluginPath() {
 std::string ResolvePluginPath(const std::string &strGiven) {
   if (strGiven.empty()) return DefaultPluginPath();
   std::error_code error;
-  std::filesystem::path absolute = std::filesystem::absolute(strGiven, error);
-  return error ? strGiven : absolute.lexically_normal().string();
+  std::filesystem::path absolute = std::filesystem::absolute(Utf8Path(strGiven), error);
+  return error ? strGiven : PathUtf8(absolute.lexically_normal());
 }

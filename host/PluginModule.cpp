@@ -1,5 +1,6 @@
 #include "PluginModule.h"
 
+#include "HostPlatform.h"
 #include "Utf8Path.h"
 
 #include <filesystem>
@@ -36,7 +37,7 @@ bool PluginModule::Load(const std::string &strPath, std::string &strError) {
     strError = "cannot load the plug-in " + strPath + ": not a regular file";
     return false;
   }
-  m_hModule = LoadLibraryA(strPath.c_str());
+  m_hModule = LoadModule(strPath);
   if (!m_hModule) {
     strError = "cannot load the plug-in " + strPath;
     return false;

@@ -9,3 +9,8 @@
 inline std::filesystem::path Utf8Path(const std::string &strUtf8) {
   return std::filesystem::path(std::u8string(strUtf8.begin(), strUtf8.end()));
 }
+
+inline std::string PathUtf8(const std::filesystem::path &path) {
+  const std::u8string strUtf8 = path.u8string();
+  return std::string(strUtf8.begin(), strUtf8.end());
+}

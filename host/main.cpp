@@ -1,6 +1,7 @@
 // orvocal: a host for the calendar plug-in that drives it only through its exports.
 #include "Commands.h"
 #include "HostPlatform.h"
+#include "MessageText.h"
 
 #include <cstdio>
 
@@ -23,10 +24,8 @@ const char kHelp[] =
 }  // namespace
 
 int Fail(int nExitCode, const std::string &strMessage) {
-  std::string strLine = strMessage;  // names from the command line may hold line breaks
-  for (char &c : strLine)
-    if (c == '\n' || c == '\r') c = ' ';
-  std::fprintf(stderr, "orvocal: %s\n", strLine.c_str());
+  // Names from the command line may hold line breaks and bytes that are no text.
+  std::fprintf(stderr, "orvocal: %s\n", MessageLine(strMessage).c_str());
   return nExitCode;
 }
 

@@ -358,6 +358,29 @@ TEST_F(Orvocal, ChipsTooLargeForTheirOwnSizeNameTheWayOut) {
   }
 }
 
+// orvocal finds its plug-in beside it, or where --plugin says, whatever the folder's name.
+TEST_F(Orvocal, PluginIsFoundInFoldersWithJapaneseNames) {
+  const fs::path folder = m_dir / fs::path(u8"暦");
+  fs::create_directory(folder);
+  const fs::path program = folder / fs::path(ORVOCAL_PATH).filename();
+  const fs::path plugin = folder / fs::path(ORVOCAL_PLUGIN_PATH).filename();
+  fs::copy_file(ORVOCAL_PATH, program);
+  fs::copy_file(ORVOCAL_PLUGIN_PATH, plugin);
+  const std::u8string strProgram = program.u8string();
+  const std::u8string strPlugin = plugin.u8string();
+  const std::vector<std::vector<std::string>> cases = {
+      {"render", "-o", "beside.png"},
+      {"render", "-o", "given.png", "--plugin", std::string(strPlugin.begin(), strPlugin.end())},
+  };
+  for (const std::vector<std::string> &args : cases) {
+    const int nExit = RunProgram(std::string(strProgram.begin(), strProgram.end()), args, m_dir, m_dir / "out.txt",
+                                 m_dir / "err.txt");
+    EXPECT_EQ(nExit, 0) << args[2] << ": " << ReadText(m_dir / "err.txt");
+    Picture picture;
+    EXPECT_TRUE(DecodePng(ReadBytes(m_dir / args[2]), picture)) << args[2];
+  }
+}
+
 // Names are taken as typed, in UTF-8, by every file operation of a run.
 TEST_F(Orvocal, FileNamesNeedNotBeAscii) {
   const std::string strPicture = reinterpret_cast<const char *>(u8"暦.png");
