@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "dialogs/OrvoCalDxlSettingsSheet.h"
 #include "plugin/AboutDlg.h"
 #include "plugin/CalendarChip.h"
 #include "plugin/ExportBoundary.h"
@@ -43,6 +44,13 @@ ORVO_EXPORT int DrawExConfigure() {
   return CallFromHost(0, [] {
     AfxMessageBox(IDS_NO_CONFIGURATION, MB_OK | MB_ICONINFORMATION);
     return 0;
+  });
+}
+
+ORVO_EXPORT int EditHelper(HWND hWndParent, HostEditData *pData) {
+  return CallFromHost(static_cast<int>(IDCANCEL), [&] {
+    COrvoCalDxlSettingsSheet sheet(CWnd::FromHandle(hWndParent), 0);
+    return sheet.DoEdit(pData);
   });
 }
 

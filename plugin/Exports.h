@@ -17,6 +17,9 @@ int DrawExSpecification(PluginSpecInfo *pInfo);
 /* 0 when the About box closed with OK, 1 otherwise. */
 int DrawExAbout(HWND hWndParent);
 int DrawExConfigure(void);
+/* IDOK (1) once both blocks of the record were replaced; anything else left the record as it
+   was. */
+int EditHelper(HWND hWndParent, HostEditData *pData);
 int InitializeChip(CCalendarChip **ppChip, HWND hWnd, const HostChipInfo *pInfo);
 int UnInitializeChip(CCalendarChip *pChip);
 int GetSaveData(CCalendarChip *pChip, int nUnused, HGLOBAL *phData);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "plugin/LegacyBlock.h"
+#include "settings/LegacyBlock.h"
 
 namespace {
 
@@ -19,12 +19,7 @@ void ReadSaveBlock(CCalendarSettings &settings, const BYTE *pBlock) {
                        static_cast<UINT>(pBlock[2]) << 16 | static_cast<UINT>(pBlock[3]) << 24;
   if (nLength == 0)
     return;
-  // The host's bytes are only read: a file over them that never grows, so nothing is copied
-  // and nothing is written.
-  BYTE *pStream = const_cast<BYTE *>(pBlock + kLengthBytes);
-  CMemFile file(pStream, nLength, 0);
-  if (settings.Load(&file) == 0 && nLength == kLegacyBlockSize)
-    ReadLegacyBlock(settings, pStream);
+  ReadStreamOrLegacy(settings, pBlock + kLengthBytes, nLength);
 }
 
 int WriteSaveBlock(CCalendarSettings &settings, HGLOBAL *phData) {

@@ -225,7 +225,7 @@ static const struct {
 } g_aExports[] = {
     {"CalcDefaultRect", 1}, {"DoDrawExMenu", 2},        {"DoTimer", 3},
     {"DrawChip", 4},        {"DrawExAbout", 5},         {"DrawExConfigure", 6},
-    {"DrawExSpecification", 7}, {"ExchangeSendString", 9},
+    {"DrawExSpecification", 7}, {"EditHelper", 8},   {"ExchangeSendString", 9},
     {"GetDrawExMenu", 10},  {"GetMemoString", 11},      {"GetSaveData", 12},
     {"GetTimerSpan", 13},   {"InitializeChip", 14},     {"MouseClik", 15},
     {"Resize", 16},         {"UnInitializeChip", 17},   {"Update", 18},

@@ -1,12 +1,10 @@
 # cmake -DOBJDUMP=... -DMODULE=... -P CheckExports.cmake
 # The export table as the host sees it: exactly these undecorated names at these ordinals, the
 # module named OrvoCalDxl.dxl, and the seven do-nothing names on one shared entry point.
-# EditHelper (8) joins with the settings sheet.
 cmake_minimum_required(VERSION 3.25)
 set(expected
   CalcDefaultRect=1 DoDrawExMenu=2 DoTimer=3 DrawChip=4 DrawExAbout=5 DrawExConfigure=6
-  DrawExSpecification=7
-  ExchangeSendString=9 GetDrawExMenu=10 GetMemoString=11 GetSaveData=12 GetTimerSpan=13
+  DrawExSpecification=7 EditHelper=8 ExchangeSendString=9 GetDrawExMenu=10 GetMemoString=11 GetSaveData=12 GetTimerSpan=13
   InitializeChip=14 MouseClik=15 Resize=16 UnInitializeChip=17 Update=18 Zoom=19)
 set(shared DoDrawExMenu DoTimer ExchangeSendString GetDrawExMenu GetMemoString MouseClik Resize)
 

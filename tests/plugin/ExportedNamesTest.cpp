@@ -1,4 +1,4 @@
-// The native module's dynamic symbol table: exactly the eighteen names, the seven do-nothing
+// The native module's dynamic symbol table: exactly the nineteen names, the seven do-nothing
 // names on one address.
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ std::map<std::string, std::string> ReadExportedSymbols() {
   return mapSymbols;
 }
 
-TEST(ExportedNames, ExactlyTheEighteenNames) {
+TEST(ExportedNames, ExactlyTheNineteenNames) {
   const std::map<std::string, std::string> mapSymbols = ReadExportedSymbols();
   std::set<std::string> setNames;
   for (const auto &[strName, strAddress] : mapSymbols)
@@ -35,6 +35,7 @@ TEST(ExportedNames, ExactlyTheEighteenNames) {
                                              "DrawExAbout",
                                              "DrawExConfigure",
                                              "DrawExSpecification",
+                                             "EditHelper",
                                              "ExchangeSendString",
                                              "GetDrawExMenu",
                                              "GetMemoString",

@@ -1,4 +1,4 @@
-#include "plugin/LegacyBlock.h"
+#include "settings/LegacyBlock.h"
 
 #include <cstring>
 
@@ -48,4 +48,11 @@ void ReadLegacyBlock(CCalendarBaseSettings &settings, const BYTE *pBlock) {
   reader.Read(settings.m_nTodayStyle);
   reader.Read(settings.m_bSixWeeks);
   reader.Read(settings.m_crToday);
+}
+
+void ReadStreamOrLegacy(CCalendarSettings &settings, const BYTE *pBytes, UINT nLength) {
+  // The bytes are only read: a file over them that never grows, so nothing is written.
+  CMemFile file(const_cast<BYTE *>(pBytes), nLength, 0);
+  if (settings.Load(&file) == 0 && nLength == kLegacyBlockSize)
+    ReadLegacyBlock(settings, pBytes);
 }

@@ -1,0 +1,43 @@
+#include "dialogs/SettingsDayPage.h"
+
+#include "dialogs/ColorChoice.h"
+#include "dialogs/StyleIndexTable.h"
+#include "res/resource.h"
+
+namespace {
+
+// The stored style of each item: the list ends with the enlarged styles, the strongest last.
+constexpr int kTodayStyles[] = {0, 1, 2, 5, 4, 3};
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CSettingsDayPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CSettingsDayPage, CPropertyPage)
+  ON_BN_CLICKED(IDC_TODAY_COLOR, OnTodayColor)
+END_MESSAGE_MAP()
+
+CSettingsDayPage::CSettingsDayPage()
+    : CPropertyPage(IDD_SETTINGS_DATE), m_crToday(0), m_bSixWeeks(0), m_nTodayStyleIndex(0) {}
+
+CSettingsDayPage::~CSettingsDayPage() = default;
+
+void CSettingsDayPage::LoadFromSettings(const CCalendarSettings &settings) {
+  FindStyleIndex(kTodayStyles, settings.m_nTodayStyle, m_nTodayStyleIndex);
+  m_crToday = settings.m_crToday;
+  m_bSixWeeks = settings.m_bSixWeeks;
+}
+
+void CSettingsDayPage::StoreToSettings(CCalendarSettings &settings) const {
+  StoreStyleIndex(kTodayStyles, m_nTodayStyleIndex, settings.m_nTodayStyle);
+  settings.m_crToday = m_crToday;
+  settings.m_bSixWeeks = m_bSixWeeks;
+}
+
+void CSettingsDayPage::DoDataExchange(CDataExchange *pDX) {
+  CPropertyPage::DoDataExchange(pDX);
+  DDX_Check(pDX, IDC_SIX_WEEKS, m_bSixWeeks);
+  DDX_CBIndex(pDX, IDC_TODAY_STYLE, m_nTodayStyleIndex);
+}
+
+void CSettingsDayPage::OnTodayColor() { PickColor(m_crToday); }
