@@ -8,12 +8,15 @@
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+// orvocal edit: the settings sheet was cancelled, nothing was written.
+constexpr int kExitCancelled = 3;
 
 int RunRender(const std::vector<std::string> &args);
 int RunInfo(const std::vector<std::string> &args);
 int RunSettings(const std::vector<std::string> &args);
 int RunAbout(const std::vector<std::string> &args);
 int RunConfigure(const std::vector<std::string> &args);
+int RunEdit(const std::vector<std::string> &args);
 
 // Prints "orvocal: MESSAGE" as one line on stderr and returns nExitCode.
 int Fail(int nExitCode, const std::string &strMessage);

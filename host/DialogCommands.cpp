@@ -2,31 +2,20 @@
 // by a scenario of the scripted user, with the export's result on standard output.
 #include "CommandOptions.h"
 #include "Commands.h"
+#include "ModalPlay.h"
 #include "PluginLocation.h"
 #include "PluginModule.h"
 
-#include <ScriptedUser.h>
-
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
 
 CommandSyntax DialogSyntax(const char *pszUsage, const char *pszSummary, std::string &strPluginPath,
                            std::string &strScenario) {
-  return CommandSyntax{
-      pszUsage,
-      pszSummary,
-      {PluginOption(strPluginPath),
-       {"--scenario", nullptr, "FILE",
-        "play FILE with the scripted user instead of waiting for a person\n(the format is in the README)",
-        "a file name", [&strScenario](const std::string &strValue) {
-          strScenario = strValue;
-          return !strValue.empty();
-        }}},
-      nullptr,
-      nullptr,
-  };
+  return CommandSyntax{pszUsage, pszSummary, {PluginOption(strPluginPath), ScenarioOption(strScenario)}, nullptr,
+                       nullptr};
 }
 
 int RunDialog(const char *pszUsage, const char *pszSummary, const std::vector<std::string> &args,
@@ -39,21 +28,12 @@ int RunDialog(const char *pszUsage, const char *pszSummary, const std::vector<st
     std::fputs(CommandHelp(syntax).c_str(), stdout);
     return kExitOk;
   }
-  Scenario scenario;
-  if (!strScenario.empty() && !LoadScenario(strScenario, scenario, strError)) return Fail(kExitFailure, strError);
   PluginModule plugin;
   if (!plugin.Load(ResolvePluginPath(strPlugin), strError)) return Fail(kExitFailure, strError);
-
-  if (strScenario.empty()) {
-    std::printf("%d\n", show(plugin.Exports()));
-    return kExitOk;
-  }
-  ScriptedUser user(scenario);
-  if (!user.Start()) return Fail(kExitFailure, "the scripted user could not start");
-  const int nResult = show(plugin.Exports());
-  const bool bPlayed = user.Finish(nResult);
-  std::printf("%d\n", nResult);
-  return bPlayed ? kExitOk : Fail(kExitFailure, user.Failure());
+  std::optional<int> nResult;
+  const bool bPlayed = PlayModal(strScenario, [&] { return show(plugin.Exports()); }, nResult, strError);
+  if (nResult) std::printf("%d\n", *nResult);
+  return bPlayed ? kExitOk : Fail(kExitFailure, strError);
 }
 
 }  // namespace

@@ -15,4 +15,5 @@ struct PluginExports {
   decltype(&::DrawExSpecification) DrawExSpecification = nullptr;
   decltype(&::DrawExAbout) DrawExAbout = nullptr;
   decltype(&::DrawExConfigure) DrawExConfigure = nullptr;
+  decltype(&::EditHelper) EditHelper = nullptr;
 };

@@ -52,7 +52,8 @@ bool PluginModule::Load(const std::string &strPath, std::string &strError) {
               Resolve(m_hModule, "Zoom", e.Zoom, strError) &&
               Resolve(m_hModule, "DrawExSpecification", e.DrawExSpecification, strError) &&
               Resolve(m_hModule, "DrawExAbout", e.DrawExAbout, strError) &&
-              Resolve(m_hModule, "DrawExConfigure", e.DrawExConfigure, strError);
+              Resolve(m_hModule, "DrawExConfigure", e.DrawExConfigure, strError) &&
+              Resolve(m_hModule, "EditHelper", e.EditHelper, strError);
   if (!bAll) {
     strError += " (" + strPath + ")";
     Free();

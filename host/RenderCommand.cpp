@@ -1,6 +1,7 @@
 // orvocal render: one chip driven through the plug-in's exports, painted and saved as PNG.
 #include "ChipInstance.h"
 #include "ChipSettings.h"
+#include "ChipRender.h"
 #include "ChipSurface.h"
 #include "ChipWindow.h"
 #include "Commands.h"
@@ -60,12 +61,6 @@ HostChipInfo MakeChipInfo(const RenderOptions &options, const ChipTexts &texts, 
   return info;
 }
 
-// What a run produces, all of it in memory before the first file is touched.
-struct RenderOutput {
-  std::vector<unsigned char> png;
-  ByteVector savedBlock;  // filled when asked to save
-};
-
 // The host's side of one chip's life: load, create, measure, paint, save, destroy.
 bool DriveChip(const RenderOptions &options, const ChipTexts &texts, ByteVector block, RenderOutput &output,
                std::string &strError) {
@@ -103,6 +98,15 @@ bool DriveChip(const RenderOptions &options, const ChipTexts &texts, ByteVector 
   return options.strSavePath.empty() || FetchSavedBlock(exports, chip.Handle(), output.savedBlock, strError);
 }
 
+}  // namespace
+
+bool RenderChip(const RenderOptions &options, const ByteVector &block, RenderOutput &output, std::string &strError) {
+  ChipTexts texts;
+  return ConvertTexts(options, texts, strError) && DriveChip(options, texts, block, output, strError);
+}
+
+namespace {
+
 // The files a run writes, in the order they take their names.
 std::vector<OutputFile> OutputsOf(const RenderOptions &options, RenderOutput output) {
   std::vector<OutputFile> outputs = {{"--output", options.strOutput, std::move(output.png)}};
@@ -125,7 +129,7 @@ int Render(const RenderOptions &options) {
   if (!options.strDataPath.empty() && !ReadSavedBlockFile(options.strDataPath, block, strError))
     return Fail(kExitFailure, strError);
   RenderOutput output;
-  if (!DriveChip(options, texts, block, output, strError) ||
+  if (!RenderChip(options, block, output, strError) ||
       !WriteOutputFiles(OutputsOf(options, std::move(output)), strError))
     return Fail(kExitFailure, strError);
   return kExitOk;

@@ -9,12 +9,10 @@ namespace {
 // Written as UTF-8 like everything on the command line; converted when the chip is made.
 const char *const kDefaultFace = "ＭＳ ゴシック";
 
-CommandSyntax RenderSyntax(RenderOptions &o) {
-  return CommandSyntax{
-      "orvocal render [OPTIONS] [TEXT]",
-      "Draws one calendar chip and writes it as a PNG picture. TEXT names the month:\n"
-      "0 this month (the default), +1 or -1 counted from it, 2003/01 or 0302 a fixed one.\n",
-      {
+}  // namespace
+
+std::vector<OptionRule> RenderRules(RenderOptions &o) {
+  return {
           {"--output", "-o", "FILE", "PNG file to write (default calendar.png)", "a file name",
            [&o](const std::string &v) { return ParseFileName(v, o.strOutput); }},
           {"--size", nullptr, "WxH", "picture size in pixels (default: the chip's own size)",
@@ -47,7 +45,17 @@ CommandSyntax RenderSyntax(RenderOptions &o) {
           {"--columns", nullptr, "K", "chips per row with --months, 1 to 240 (default 4)", "an integer from 1 to 240",
            [&o](const std::string &v) { return o.bColumns = ParseInteger(v, 1, kMaxSheetMonths, o.nColumns); }},
           PluginOption(o.strPluginPath),
-      },
+  };
+}
+
+namespace {
+
+CommandSyntax RenderSyntax(RenderOptions &o) {
+  return CommandSyntax{
+      "orvocal render [OPTIONS] [TEXT]",
+      "Draws one calendar chip and writes it as a PNG picture. TEXT names the month:\n"
+      "0 this month (the default), +1 or -1 counted from it, 2003/01 or 0302 a fixed one.\n",
+      RenderRules(o),
       "TEXT",
       [&o](const std::string &v) { o.strText = v; },
   };
@@ -55,9 +63,13 @@ CommandSyntax RenderSyntax(RenderOptions &o) {
 
 }  // namespace
 
-bool ParseRenderOptions(const std::vector<std::string> &args, RenderOptions &options, std::string &strError) {
+void ResetRenderOptions(RenderOptions &options) {
   options = RenderOptions{};
   options.strFace = kDefaultFace;
+}
+
+bool ParseRenderOptions(const std::vector<std::string> &args, RenderOptions &options, std::string &strError) {
+  ResetRenderOptions(options);
   return ParseCommandLine(RenderSyntax(options), args, options.bHelp, strError);
 }
 

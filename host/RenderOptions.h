@@ -1,6 +1,8 @@
 // What `orvocal render` is asked to do, read from its command line.
 #pragma once
 
+#include "CommandOptions.h"
+
 #include <windows.h>
 
 #include <string>
@@ -41,6 +43,12 @@ constexpr int kMaxSheetMonths = 240;
 
 // False with a one-line reason for an unknown option, a missing or bad value, or a second text.
 bool ParseRenderOptions(const std::vector<std::string> &args, RenderOptions &options, std::string &strError);
+
+// Every option at its default, the font's face included.
+void ResetRenderOptions(RenderOptions &options);
+
+// The options that describe the chip and its files, for every command that draws one.
+std::vector<OptionRule> RenderRules(RenderOptions &options);
 
 // The help of `orvocal render`, UTF-8.
 std::string RenderHelpText();

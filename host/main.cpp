@@ -15,6 +15,8 @@ const char kHelp[] =
     "commands:\n"
     "  render [TEXT]  draw one chip into a PNG file (orvocal render --help)\n"
     "  settings FILE  print the settings a saved-data block holds (orvocal settings --help)\n"
+    "  edit [TEXT]    edit a chip's month and settings in the plug-in's sheet\n"
+    "                 (orvocal edit --help)\n"
     "  info           print the plug-in's identification record\n"
     "  about          show the plug-in's About box, print its result\n"
     "  configure      show the plug-in's configuration message, print its result\n"
@@ -41,6 +43,7 @@ int main(int argc, char **argv) {
   if (strCommand == "render") return RunRender(args);
   if (strCommand == "settings") return RunSettings(args);
   if (strCommand == "info") return RunInfo(args);
+  if (strCommand == "edit") return RunEdit(args);
   if (strCommand == "about") return RunAbout(args);
   if (strCommand == "configure") return RunConfigure(args);
   return Fail(kExitUsage, "unknown command '" + strCommand + "' (try orvocal --help)");

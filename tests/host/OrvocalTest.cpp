@@ -571,4 +571,47 @@ TEST_F(Orvocal, AboutAndConfigurePrintTheResultOfTheirScenario) {
   EXPECT_TRUE(Files().empty());
 }
 
+// One line of output without its line end, which is CR LF in the Windows build.
+std::string OneLine(std::string str) {
+  if (!str.empty() && str.back() == '\n') str.pop_back();
+  if (!str.empty() && str.back() == '\r') str.pop_back();
+  return str;
+}
+
+std::string SheetScenario(const char *pszFile) { return std::string(ORVO_SHEET_SCENARIO_DIR) + "/" + pszFile; }
+
+TEST_F(Orvocal, EditWritesTheSheetsTextAndBlockAfterOkAndDrawsThemAsRenderDoes) {
+  RunResult result = Run({"edit", "2003/1", "--today", "2026-12-18", "--save", "a.blk", "-o", "a.png", "--scenario",
+                          SheetScenario("sheet-ok.txt")});
+  ASSERT_EQ(result.nExit, 0) << result.strErr;
+  EXPECT_EQ(OneLine(result.strOut), "2003/01");
+  std::vector<unsigned char> block = ReadBytes(m_dir / "a.blk");
+  ASSERT_GE(block.size(), 12u);
+  EXPECT_EQ(block[0] | block[1] << 8 | block[2] << 16 | static_cast<size_t>(block[3]) << 24, block.size() - 4);
+  EXPECT_EQ(block[4] | block[5] << 8, 0xBAD0);
+  Picture edited;
+  ASSERT_TRUE(DecodePng(ReadBytes(m_dir / "a.png"), edited));
+  const Picture rendered = Render({"--today", "2026-12-18", "--data", "a.blk", "2003/01"});
+  EXPECT_EQ(edited.nHeight, rendered.nHeight);
+  EXPECT_TRUE(SameRgbPicture(rendered.nWidth, edited.rgb, rendered.rgb));
+
+  // The block goes in again: what the sheet changes reaches the new block.
+  result = Run({"edit", "--data", "a.blk", "--today", "2026-12-18", "--save", "b.blk", "--scenario",
+                SheetScenario("general-validation.txt")});
+  ASSERT_EQ(result.nExit, 0) << result.strErr;
+  EXPECT_EQ(OneLine(result.strOut), "2040/07");
+  block = ReadBytes(m_dir / "b.blk");
+  ASSERT_GE(block.size(), 12u);
+  EXPECT_EQ(block[8], 4);  // the column spacing, the stream's first field
+}
+
+TEST_F(Orvocal, EditCancelledWritesNothing) {
+  const std::map<std::string, std::string> before = Files();
+  RunResult result = Run({"edit", "+1", "--save", "c.blk", "-o", "c.png", "--scenario",
+                          SheetScenario("sheet-cancel-after-changes.txt")});
+  EXPECT_EQ(result.nExit, 3) << result.strErr;
+  EXPECT_EQ(result.strOut, "");
+  EXPECT_EQ(Files(), before);
+}
+
 }  // namespace

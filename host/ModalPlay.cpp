@@ -1,0 +1,33 @@
+#include "ModalPlay.h"
+
+#include "CommandOptions.h"
+
+#include <ScriptedUser.h>
+
+bool PlayModal(const std::string &strScenario, const std::function<int()> &call, std::optional<int> &nResult,
+               std::string &strError) {
+  if (strScenario.empty()) {
+    nResult = call();
+    return true;
+  }
+  Scenario scenario;
+  if (!LoadScenario(strScenario, scenario, strError)) return false;
+  ScriptedUser user(scenario);
+  if (!user.Start()) {
+    strError = "the scripted user could not start";
+    return false;
+  }
+  nResult = call();
+  if (user.Finish(*nResult)) return true;
+  strError = user.Failure();
+  return false;
+}
+
+OptionRule ScenarioOption(std::string &strScenario) {
+  return {"--scenario", nullptr, "FILE",
+          "play FILE with the scripted user instead of waiting for a person\n(the format is in the README)",
+          "a file name", [&strScenario](const std::string &strValue) {
+            strScenario = strValue;
+            return !strValue.empty();
+          }};
+}
