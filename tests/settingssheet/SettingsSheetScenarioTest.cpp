@@ -191,6 +191,38 @@ TEST_F(SettingsSheetTest, PagesStoreWhatTheirControlsShow) {
   }
 }
 
+TEST_F(SettingsSheetTest, CommonDialogsChangeOnlyTheirOwnFields) {
+  char achBefore[MAX_PATH] = "";
+  GetCurrentDirectoryA(MAX_PATH, achBefore);
+  CCalendarSettings source = Defaults();
+  HostEditData data = {0, 0, MakeTextBlock("0"), 0, NULL};
+  data.hData = MakeStreamBlock(source, &data.cbData);
+  const EditRun run = PlayEdit("common-dialogs.txt", &data);
+  EXPECT_EQ(run.strFailure, "");
+  ASSERT_EQ(run.nResult, IDOK);
+  char achAfter[MAX_PATH] = "";
+  GetCurrentDirectoryA(MAX_PATH, achAfter);
+  EXPECT_STREQ(achAfter, achBefore);
+
+  CCalendarSettings stored = RecordSettings(data);
+  // The font dialog may change fields beyond face, height, weight and effects.
+  EXPECT_STREQ(stored.m_lfTitle.lfFaceName, "ＭＳ Ｐゴシック");
+  EXPECT_EQ(stored.m_lfTitle.lfHeight, -16);
+  EXPECT_EQ(stored.m_lfTitle.lfWeight, source.m_lfTitle.lfWeight);
+  EXPECT_EQ(stored.m_lfTitle.lfItalic, source.m_lfTitle.lfItalic);
+  EXPECT_EQ(stored.m_lfTitle.lfUnderline, source.m_lfTitle.lfUnderline);
+  EXPECT_EQ(stored.m_lfTitle.lfStrikeOut, source.m_lfTitle.lfStrikeOut);
+  CCalendarSettings expected = source;
+  expected.m_lfTitle = stored.m_lfTitle;
+  expected.m_nBackground = 1;
+  expected.m_strBitmapPath = "C:\\windows\\win.ini";
+  expected.m_crSaturday = RGB(10, 20, 30);
+  expected.m_crToday = RGB(40, 50, 60);
+  expected.m_crHoliday = RGB(70, 80, 90);
+  EXPECT_EQ(DiffSettings(stored, expected), std::vector<std::string>{});
+  FreeRecord(data);
+}
+
 TEST(SettingsSheetLaterYears, TheCurrentMonthConfirmsFromTwoThousandThirty) {
   const FixedToday today(2031, 5, 1);
   HostEditData data = {0, 0, MakeTextBlock("0"), 0, NULL};
