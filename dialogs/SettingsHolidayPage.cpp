@@ -14,12 +14,14 @@ BEGIN_MESSAGE_MAP(CSettingsHolidayPage, CPropertyPage)
   ON_BN_CLICKED(IDC_HOLIDAY_COLOR, OnHolidayColor)
   ON_BN_CLICKED(IDC_FIXED_DATE_MODE, OnFixedDateRadio)
   ON_BN_CLICKED(IDC_NTH_WEEKDAY_MODE, OnNthWeekdayRadio)
+  ON_BN_CLICKED(IDC_HOLIDAY_CALENDAR, OnHolidayCalendarCheck)
 END_MESSAGE_MAP()
 
 CSettingsHolidayPage::CSettingsHolidayPage()
     : CPropertyPage(IDD_SETTINGS_HOLIDAY),
       m_crHoliday(0),
       m_bBridgeHolidays(1),
+      m_bHolidayCalendar(0),
       m_nDateKind(0),
       m_nWeekdayIndex(0),
       m_nWeekNoIndex(0) {}
@@ -30,12 +32,15 @@ void CSettingsHolidayPage::LoadFromSettings(const CCalendarSettings &settings) {
   m_bBridgeHolidays = settings.m_bBridgeHolidays;
   m_arrHolidays.Copy(settings.m_arrHolidays);
   m_crHoliday = settings.m_crHoliday;
+  m_bHolidayCalendar = settings.m_nHolidayCalendar == 1;
 }
 
 void CSettingsHolidayPage::StoreToSettings(CCalendarSettings &settings) const {
   settings.m_bBridgeHolidays = m_bBridgeHolidays;
   settings.m_arrHolidays.Copy(m_arrHolidays);
   settings.m_crHoliday = m_crHoliday;
+  // Only 1 turns the law on: any other stored value stays as long as it means off.
+  if (m_bHolidayCalendar != (settings.m_nHolidayCalendar == 1)) settings.m_nHolidayCalendar = m_bHolidayCalendar ? 1 : 0;
 }
 
 void CSettingsHolidayPage::DoDataExchange(CDataExchange *pDX) {
@@ -45,6 +50,7 @@ void CSettingsHolidayPage::DoDataExchange(CDataExchange *pDX) {
   DDX_Control(pDX, IDC_WEEKDAY, m_comboWeekday);
   DDX_Control(pDX, IDC_HOLIDAY_LIST, m_listHolidays);
   DDX_Check(pDX, IDC_BRIDGE_HOLIDAYS, m_bBridgeHolidays);
+  DDX_Check(pDX, IDC_HOLIDAY_CALENDAR, m_bHolidayCalendar);
   DDX_Text(pDX, IDC_HOLIDAY_MONTH, m_strMonth);
   DDV_MaxChars(pDX, m_strMonth, 2);
   DDX_Text(pDX, IDC_HOLIDAY_DAY, m_strDay);
@@ -57,6 +63,7 @@ void CSettingsHolidayPage::DoDataExchange(CDataExchange *pDX) {
 BOOL CSettingsHolidayPage::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   OnFixedDateRadio();
+  ShowWhatTheListIs(m_bHolidayCalendar);
   m_listHolidays.ResetContent();
   for (INT_PTR i = 0; i < m_arrHolidays.GetSize(); ++i) AddRuleLine(m_arrHolidays[i]);
   return TRUE;
@@ -117,6 +124,16 @@ void CSettingsHolidayPage::OnDeleteHoliday() {
 }
 
 void CSettingsHolidayPage::OnHolidayColor() { PickColor(m_crHoliday); }
+
+void CSettingsHolidayPage::OnHolidayCalendarCheck() {
+  CWnd *pCheck = GetDlgItem(IDC_HOLIDAY_CALENDAR);
+  if (pCheck != NULL) ShowWhatTheListIs(pCheck->SendMessage(BM_GETCHECK) == BST_CHECKED);
+}
+
+void CSettingsHolidayPage::ShowWhatTheListIs(BOOL bAddedToTheLaw) {
+  CWnd *pGroup = GetDlgItem(IDC_HOLIDAY_GROUP);
+  if (pGroup != NULL) pGroup->SetWindowText(bAddedToTheLaw ? "国民の祝日に加える祝休日(&H)" : "祝休日(&H)");
+}
 
 void CSettingsHolidayPage::OnFixedDateRadio() {
   m_editDay.EnableWindow(TRUE);

@@ -22,6 +22,7 @@ class CSettingsHolidayPage : public CPropertyPage {
   CComboBox m_comboWeekday;
   CListBox m_listHolidays;  // every item carries its word as item data
   int m_bBridgeHolidays;
+  int m_bHolidayCalendar;  // Japan's national holidays by law before the list
   CString m_strMonth;
   CString m_strDay;
   int m_nDateKind;  // 0 a fixed day, 1 the nth weekday
@@ -36,8 +37,10 @@ class CSettingsHolidayPage : public CPropertyPage {
   void OnHolidayColor();
   void OnFixedDateRadio();
   void OnNthWeekdayRadio();
+  void OnHolidayCalendarCheck();
   DECLARE_MESSAGE_MAP()
 
  private:
   BOOL AddRuleLine(WORD wRule);  // FALSE when the list box did not take it
+  void ShowWhatTheListIs(BOOL bAddedToTheLaw);
 };

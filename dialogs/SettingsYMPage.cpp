@@ -26,7 +26,8 @@ CSettingsYMPage::CSettingsYMPage()
       m_nMonthStyleIndex(0),
       m_nYearStyleIndex(0),
       m_nTitleAlign(0),
-      m_bSwapYearMonth(0) {}
+      m_bSwapYearMonth(0),
+      m_bEraByDate(0) {}
 
 CSettingsYMPage::~CSettingsYMPage() = default;
 
@@ -35,6 +36,7 @@ void CSettingsYMPage::LoadFromSettings(const CCalendarSettings &settings) {
   FindStyleIndex(kMonthStyles, settings.m_nMonthStyle, m_nMonthStyleIndex);
   if (settings.m_nTitleAlign >= 0 && settings.m_nTitleAlign <= 3) m_nTitleAlign = settings.m_nTitleAlign;
   m_bSwapYearMonth = settings.m_bSwapYearMonth;
+  m_bEraByDate = settings.m_bEraByDate;
   // All 60 bytes as loaded, a face name without its terminator included.
   std::memcpy(&m_lfTitle, &settings.m_lfTitle, sizeof m_lfTitle);
   m_crTitle = settings.m_crTitle;
@@ -45,6 +47,7 @@ void CSettingsYMPage::StoreToSettings(CCalendarSettings &settings) const {
   StoreStyleIndex(kMonthStyles, m_nMonthStyleIndex, settings.m_nMonthStyle);
   settings.m_nTitleAlign = m_nTitleAlign;
   settings.m_bSwapYearMonth = m_bSwapYearMonth;
+  settings.m_bEraByDate = m_bEraByDate;
   std::memcpy(&settings.m_lfTitle, &m_lfTitle, sizeof m_lfTitle);
   settings.m_crTitle = m_crTitle;
 }
@@ -55,6 +58,7 @@ void CSettingsYMPage::DoDataExchange(CDataExchange *pDX) {
   DDX_CBIndex(pDX, IDC_YEAR_STYLE, m_nYearStyleIndex);
   DDX_CBIndex(pDX, IDC_TITLE_ALIGN, m_nTitleAlign);
   DDX_Check(pDX, IDC_SWAP_YEAR_MONTH, m_bSwapYearMonth);
+  DDX_Check(pDX, IDC_ERA_BY_DATE, m_bEraByDate);
 }
 
 void CSettingsYMPage::OnTitleFont() {

@@ -20,6 +20,7 @@ class CSettingsYMPage : public CPropertyPage {
   int m_nYearStyleIndex;
   int m_nTitleAlign;
   BOOL m_bSwapYearMonth;
+  BOOL m_bEraByDate;  // the era in force for the month
 
  protected:
   void DoDataExchange(CDataExchange *pDX) override;

@@ -109,6 +109,7 @@ const std::vector<ExpectedDialog> &Dialogs() {
            {1012, kDropList, 66, 51, 141, 65, u""},
            {1029, kCheck, 7, 76, 200, 10, u"年と月の表示位置を入れ替える(&S)"},
            {1014, kButton, 7, 96, 47, 14, u"フォント(&F)..."},
+           {1050, kCheck, 60, 98, 147, 10, u"元号はその月の元号で表示する(&E)"},
        }},
       {106, true, 214, 123, u"曜日",
        {
@@ -134,7 +135,7 @@ const std::vector<ExpectedDialog> &Dialogs() {
        }},
       {108, true, 214, 123, u"祝休日",
        {
-           {kNone, kFrame, 7, 7, 200, 87, u"祝休日(&H)"},
+           {1051, kFrame, 7, 7, 200, 87, u"祝休日(&H)"},
            {1022, kNumberEdit, 14, 21, 16, 12, u""},
            {kNone, kText, 35, 23, 11, 9, u"月"},
            {1044, kFirstRadio, 20, 40, 10, 8, u""},
@@ -148,6 +149,7 @@ const std::vector<ExpectedDialog> &Dialogs() {
            {1026, kButton, 114, 73, 47, 14, u"削除(&D)"},
            {1027, kCheck, 7, 103, 139, 11, u"飛び石となる祝日の間の日を休日に(&B)"},
            {1030, kButton, 149, 102, 58, 14, u"祝休日の色(&C)..."},
+           {1049, kCheck, 7, 113, 200, 9, u"国民の祝日を法律どおりに表示する(&J)"},
        }},
   };
   return dialogs;

@@ -185,6 +185,23 @@ TEST(WeekdayPageMapping, RestDayAndWeekStart) {
   EXPECT_EQ(settings.m_nRestDay, 0);
 }
 
+TEST(HolidayPageMapping, OnlyOneIsTheLawAndOtherValuesOffStayAsTheyWere) {
+  struct Case {
+    int nStored, bShown;
+    int bChosen, nBack;
+  };
+  for (const Case &c : {Case{0, 0, 0, 0}, Case{1, 1, 1, 1}, Case{2, 0, 0, 2}, Case{2, 0, 1, 1}, Case{1, 1, 0, 0}}) {
+    CCalendarSettings settings = Defaults();
+    settings.m_nHolidayCalendar = c.nStored;
+    CSettingsHolidayPage page;
+    page.LoadFromSettings(settings);
+    EXPECT_EQ(page.m_bHolidayCalendar, c.bShown) << "stored " << c.nStored;
+    page.m_bHolidayCalendar = c.bChosen;
+    page.StoreToSettings(settings);
+    EXPECT_EQ(settings.m_nHolidayCalendar, c.nBack) << "stored " << c.nStored << ", chosen " << c.bChosen;
+  }
+}
+
 TEST(AppearancePageMapping, ShadowOffStoresDepthZero) {
   struct Case {
     int nDepth, bShadow, nStored;
@@ -237,6 +254,8 @@ TEST(PageMapping, EveryFieldOfPagesNeverShownComesBackUnchanged) {
   settings.m_arrHolidays.RemoveAll();
   for (WORD w : {0x0505, 0x0101, 0x01EB, 0x0000, 0xFFFF, 0x0101}) settings.m_arrHolidays.Add(w);
   settings.m_crHoliday = 0x405060;
+  settings.m_nHolidayCalendar = 1;
+  settings.m_bEraByDate = 1;
 
   const FixedToday today(2026, 12, 18);
   CSettingsGeneralPage pageGeneral;

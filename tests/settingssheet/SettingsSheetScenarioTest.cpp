@@ -165,6 +165,12 @@ TEST_F(SettingsSheetTest, PagesStoreWhatTheirControlsShow) {
          s.m_nWeekStart = 6;
        },
        "0"},
+      {"law-and-era.txt", "0", [](CCalendarSettings &) {},
+       [](CCalendarSettings &s) {
+         s.m_nHolidayCalendar = 1;
+         s.m_bEraByDate = 1;
+       },
+       "0"},
       {"holidays.txt", "0", [](CCalendarSettings &) {},
        [](CCalendarSettings &s) {
          s.m_arrHolidays.RemoveAll();
