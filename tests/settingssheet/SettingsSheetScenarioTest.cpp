@@ -141,11 +141,21 @@ TEST_F(SettingsSheetTest, PagesStoreWhatTheirControlsShow) {
   const Case aCases[] = {
       {"general-validation.txt", "0", [](CCalendarSettings &) {},
        [](CCalendarSettings &s) { s.m_nColSpacing = 4; }, "2040/07"},
+      {"general-month-13.txt", "2003/13", [](CCalendarSettings &) {}, [](CCalendarSettings &) {}, "2003/12"},
       {"general-relative.txt", "0", [](CCalendarSettings &) {}, [](CCalendarSettings &) {}, "-3"},
       {"appearance-shadow.txt", "0", [](CCalendarSettings &s) { s.m_nShadowDepth = -5; },
        [](CCalendarSettings &s) { s.m_nShadowDepth = 4; }, "0"},
       {"appearance-unticked.txt", "0", [](CCalendarSettings &s) { s.m_nShadowDepth = -5; },
        [](CCalendarSettings &s) { s.m_nShadowDepth = 0; }, "0"},
+      {"appearance-browse-refused.txt", "0", [](CCalendarSettings &s) { s.m_nShadowDepth = 150; },
+       [](CCalendarSettings &s) {
+         s.m_nShadowDepth = 5;
+         s.m_nBackground = 1;
+         s.m_strBitmapPath = "C:\\windows\\win.ini";
+       },
+       "0"},
+      {"holiday-refusals.txt", "0", [](CCalendarSettings &s) { s.m_arrHolidays.Add(0x0100); },
+       [](CCalendarSettings &s) { s.m_arrHolidays.RemoveAt(s.m_arrHolidays.GetUpperBound()); }, "0"},
       {"appearance-background.txt", "0", [](CCalendarSettings &s) {
          s.m_nBackground = 5;
          s.m_nBitmapPlacement = 7;
