@@ -82,43 +82,33 @@ struct ItemValue {
   int nValue;
 };
 
-TEST(YearMonthPageMapping, EveryItemStandsForItsStoredStyle) {
-  const ItemValue aYear[] = {{0, -1}, {1, 0}, {2, 1}, {3, 4}, {4, 2}, {5, 3}, {6, 5}};
-  const ItemValue aMonth[] = {{0, -1}, {1, 0}, {2, 1}, {3, 6}, {4, 2}, {5, 3}, {6, 4}, {7, 5}, {8, 7}};
-  for (const ItemValue &y : aYear) {
+// Loading each value gives its item, and storing each item gives its value back.
+template <class TPage, size_t N>
+void ExpectItemsStandForValues(const ItemValue (&aItems)[N], int CCalendarBaseSettings::*pnStored,
+                               int TPage::*pnIndex) {
+  for (const ItemValue &item : aItems) {
     CCalendarSettings settings = Defaults();
-    settings.m_nYearStyle = y.nValue;
-    CSettingsYMPage page;
+    settings.*pnStored = item.nValue;
+    TPage page;
     page.LoadFromSettings(settings);
-    EXPECT_EQ(page.m_nYearStyleIndex, y.nIndex) << "year style " << y.nValue;
-    settings.m_nYearStyle = 99;
+    EXPECT_EQ(page.*pnIndex, item.nIndex) << "stored value " << item.nValue;
+    settings.*pnStored = 99;
     page.StoreToSettings(settings);
-    EXPECT_EQ(settings.m_nYearStyle, y.nValue) << "year item " << y.nIndex;
-  }
-  for (const ItemValue &m : aMonth) {
-    CCalendarSettings settings = Defaults();
-    settings.m_nMonthStyle = m.nValue;
-    CSettingsYMPage page;
-    page.LoadFromSettings(settings);
-    EXPECT_EQ(page.m_nMonthStyleIndex, m.nIndex) << "month style " << m.nValue;
-    settings.m_nMonthStyle = 99;
-    page.StoreToSettings(settings);
-    EXPECT_EQ(settings.m_nMonthStyle, m.nValue) << "month item " << m.nIndex;
+    EXPECT_EQ(settings.*pnStored, item.nValue) << "item " << item.nIndex;
   }
 }
 
-TEST(DatePageMapping, TheEnlargedStylesComeLastStrongestFirst) {
+TEST(PageMapping, EveryItemStandsForItsStoredStyle) {
+  const ItemValue aYear[] = {{0, -1}, {1, 0}, {2, 1}, {3, 4}, {4, 2}, {5, 3}, {6, 5}};
+  const ItemValue aMonth[] = {{0, -1}, {1, 0}, {2, 1}, {3, 6}, {4, 2}, {5, 3}, {6, 4}, {7, 5}, {8, 7}};
+  // The enlarged styles come last, the strongest first.
   const ItemValue aToday[] = {{0, 0}, {1, 1}, {2, 2}, {3, 5}, {4, 4}, {5, 3}};
-  for (const ItemValue &t : aToday) {
-    CCalendarSettings settings = Defaults();
-    settings.m_nTodayStyle = t.nValue;
-    CSettingsDayPage page;
-    page.LoadFromSettings(settings);
-    EXPECT_EQ(page.m_nTodayStyleIndex, t.nIndex) << "today style " << t.nValue;
-    settings.m_nTodayStyle = 99;
-    page.StoreToSettings(settings);
-    EXPECT_EQ(settings.m_nTodayStyle, t.nValue) << "today item " << t.nIndex;
-  }
+  const ItemValue aWeekday[] = {{0, -1}, {1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}};
+  ExpectItemsStandForValues(aYear, &CCalendarBaseSettings::m_nYearStyle, &CSettingsYMPage::m_nYearStyleIndex);
+  ExpectItemsStandForValues(aMonth, &CCalendarBaseSettings::m_nMonthStyle, &CSettingsYMPage::m_nMonthStyleIndex);
+  ExpectItemsStandForValues(aToday, &CCalendarBaseSettings::m_nTodayStyle, &CSettingsDayPage::m_nTodayStyleIndex);
+  ExpectItemsStandForValues(aWeekday, &CCalendarBaseSettings::m_nWeekdayStyle,
+                            &CSettingsWeekPage::m_nWeekdayStyleIndex);
 }
 
 // Values no item stands for, on pages never shown: what comes back after OK.
