@@ -2,6 +2,7 @@
 // person or played by a scenario. After OK the new text goes to standard output, the new block
 // to --save and, with -o, the chip's picture as render draws it; after Cancel nothing is written.
 #include "ChipRender.h"
+#include "ChipSettings.h"
 #include "CommandOptions.h"
 #include "Commands.h"
 #include "HostPlatform.h"
@@ -11,6 +12,7 @@
 #include "PluginModule.h"
 #include "RenderOptions.h"
 #include "SavedBlock.h"
+#include "SettingsText.h"
 
 #include <FixedToday.h>
 
@@ -38,7 +40,8 @@ CommandSyntax EditSyntax(EditOptions &o) {
   rules.push_back(ScenarioOption(o.strScenario));
   return CommandSyntax{
       "orvocal edit [OPTIONS] [TEXT]",
-      "Opens the plug-in's settings sheet on TEXT (default 0) and the settings of --data.\n"
+      "Opens the plug-in's settings sheet on TEXT (default 0) and the settings of --data,\n"
+      "with the fields of each --set in them.\n"
       "After OK prints the new text, writes the new saved-data block to --save and, with -o,\n"
       "draws the edited chip. After Cancel writes nothing and exits with status 3.\n",
       std::move(rules),
@@ -122,6 +125,10 @@ int Edit(const EditOptions &options) {
   std::string strError, strText;
   if (!Utf8ToCp932(options.chip.strText, strText))
     return Fail(kExitUsage, "TEXT '" + options.chip.strText + "' has characters outside code page 932");
+  // A --set the record cannot take is refused before the plug-in is loaded, as render does.
+  CCalendarSettings scratch;
+  scratch.SetDefaults();
+  if (!ApplySettingTexts(options.chip.astrSettings, scratch, strError)) return Fail(kExitUsage, strError);
   if (!OutputFiles(OutputsOf(options, {}, {})).Check(strError)) return Fail(kExitUsage, strError);
   ByteVector block = EmptySavedBlock();
   if (!options.chip.strDataPath.empty() && !ReadSavedBlockFile(options.chip.strDataPath, block, strError))
@@ -136,6 +143,10 @@ int Edit(const EditOptions &options) {
     // After loading: in the Windows build only modules loaded by then read the fixed date.
     std::optional<FixedToday> today;
     if (options.chip.bToday) today.emplace(options.chip.nYear, options.chip.nMonth, options.chip.nDay);
+    // The sheet opens on the block with the --set fields already in it.
+    if (!options.chip.astrSettings.empty() &&
+        !SetSettingsInBlock(plugin.Exports(), options.chip.astrSettings, block, strError))
+      return Fail(kExitFailure, strError);
     CEditRecord record;
     if (!record.Fill(strText, block, strError)) return Fail(kExitFailure, strError);
     const auto edit = [&] { return plugin.Exports().EditHelper(nullptr, record.Data()); };
@@ -150,7 +161,8 @@ int Edit(const EditOptions &options) {
   if (options.bRender) {
     RenderOptions chip = options.chip;
     chip.strText = strNewTextUtf8;
-    chip.strSavePath.clear();  // the block to save is the sheet's
+    chip.strSavePath.clear();    // the block to save is the sheet's
+    chip.astrSettings.clear();   // already in it, under what the sheet made of them
     if (!RenderChip(chip, newBlock, output, strError)) return Fail(kExitFailure, strError);
   }
   if (!WriteOutputFiles(OutputsOf(options, std::move(newBlock), std::move(output)), strError))

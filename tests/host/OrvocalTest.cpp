@@ -603,6 +603,14 @@ TEST_F(Orvocal, EditWritesTheSheetsTextAndBlockAfterOkAndDrawsThemAsRenderDoes) 
   block = ReadBytes(m_dir / "b.blk");
   ASSERT_GE(block.size(), 12u);
   EXPECT_EQ(block[8], 4);  // the column spacing, the stream's first field
+
+  // --set goes into the block before the sheet opens on it.
+  result = Run({"edit", "--set", "col-spacing=6", "--save", "d.blk", "--scenario", SheetScenario("sheet-ok.txt")});
+  ASSERT_EQ(result.nExit, 0) << result.strErr;
+  block = ReadBytes(m_dir / "d.blk");
+  ASSERT_GE(block.size(), 12u);
+  EXPECT_EQ(block[8], 6);
+  EXPECT_EQ(Run({"edit", "--set", "no-such-field=1", "--save", "e.blk"}).nExit, 2);
 }
 
 TEST_F(Orvocal, EditCancelledWritesNothing) {

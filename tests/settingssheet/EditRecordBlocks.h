@@ -3,6 +3,7 @@
 
 #include <afx.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
