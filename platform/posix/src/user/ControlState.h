@@ -18,11 +18,19 @@ class ControlStates {
   ControlStates(const ControlStates &) = delete;
   ControlStates &operator=(const ControlStates &) = delete;
 
-  // The state of hWnd; callers hold TreeLock while they use it.
-  State &Of(HWND hWnd) { return m_states[hWnd]; }
+  // The state of hWnd; callers hold TreeLock while they use it. A handle that is no window (a
+  // procedure called directly with a stale one) gets a scratch state, so nothing accumulates.
+  State &Of(HWND hWnd) {
+    if (!Lookup(hWnd)) {
+      m_scratch = State();
+      return m_scratch;
+    }
+    return m_states[hWnd];
+  }
 
  private:
   std::map<HWND, State> m_states;
+  State m_scratch;
 };
 
 // Sends a WM_COMMAND notification from a control to its parent.
