@@ -1,5 +1,6 @@
 // What the plug-in learns of a background bitmap file before it loads it: whether the header is
-// a bitmap's of a size within the bound, and what identifies the file's content.
+// a bitmap's of a size within the bound, whether the file holds as much as the header says, and
+// what identifies the file's content.
 #pragma once
 
 #include <afx.h>
@@ -10,7 +11,7 @@ constexpr LONG kMaxBackgroundSide = 16384;
 constexpr long long kMaxBackgroundPixels = 1LL << 24;
 
 struct CBackgroundFile {
-  BOOL m_bLoadable;  // a file whose header is a bitmap's within the bound
+  BOOL m_bLoadable;  // a whole file whose header is a bitmap's within the bound
   BY_HANDLE_FILE_INFORMATION m_info;
 
   // The same volume, file index, size and modification time: the same content, as far as a

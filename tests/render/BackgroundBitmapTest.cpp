@@ -73,6 +73,53 @@ TEST(BackgroundBitmap, FilesBeyondTheBoundDrawAsUnreadable) {
   }
 }
 
+// The system's loader reads as far as the headers say, also past the end of a file cut short: a
+// file that does not hold its headers' picture is never handed to it.
+TEST(BackgroundBitmap, FilesShorterThanTheirHeadersSayDrawAsUnreadable) {
+  auto put32 = [](std::vector<BYTE> &ab, size_t at, DWORD v) {
+    for (int i = 0; i < 4; ++i) ab[at + i] = static_cast<BYTE>(v >> (8 * i));
+  };
+  const std::vector<BYTE> abWhole = MakeBmpFile(100, 100);  // rows of 300 bytes from offset 54
+  const std::vector<BYTE> abPalette = MakeBmpFile(64, 64, 1);
+  struct Case {
+    const char *pszName;
+    std::vector<BYTE> abFile;
+    bool bLoads;
+  };
+  std::vector<Case> aCases = {
+      {"whole", abWhole, true},
+      {"one_byte_short", std::vector<BYTE>(abWhole.begin(), abWhole.end() - 1), false},
+      {"first_row_only", std::vector<BYTE>(abWhole.begin(), abWhole.begin() + 54 + 300), false},
+      {"offset_far_beyond", abWhole, false},
+      {"offset_inside_the_header", abWhole, false},
+      {"palette_cut", std::vector<BYTE>(abPalette.begin(), abPalette.begin() + 58), false},
+      {"seven_bits", abWhole, false},
+      {"run_length_without_size", abWhole, false},
+  };
+  put32(aCases[3].abFile, 10, 0x80000000);
+  put32(aCases[4].abFile, 10, 20);
+  aCases[6].abFile[28] = 7;
+  aCases[7].abFile[28] = 8;
+  put32(aCases[7].abFile, 30, BI_RLE8);
+  // A last row without its padding is what some writers make: it loads.
+  std::vector<BYTE> abUnpadded = MakeBmpFile(99, 10);  // rows of 297 pixel bytes and 3 of padding
+  abUnpadded.resize(abUnpadded.size() - 3);
+  aCases.push_back({"last_row_unpadded", abUnpadded, true});
+
+  CChipHarness plain(2003, 6, 15, 60, 40);
+  plain.Update();
+  const CPixels expected = plain.Paint();
+  for (const Case &c : aCases) {
+    CTempBitmap file(c.pszName, c.abFile);
+    CChipHarness h(2003, 6, 15, 60, 40);
+    UseBackground(h, file.Path());
+    EXPECT_EQ(h.m_chip.m_layout.m_background.m_bitmap.GetSafeHandle() != NULL, c.bLoads) << c.pszName;
+    if (!c.bLoads) {
+      EXPECT_TRUE(SamePicture(expected.m_nWidth, h.Paint().m_acr, expected.m_acr)) << c.pszName;
+    }
+  }
+}
+
 // The decoded bitmap stays across layouts while the file is the same one, of the same size and
 // modification time; Zoom off lets it go, and a changed or another file is read again.
 TEST(BackgroundBitmap, DecodedBitmapStaysWhileItsFileDoes) {
