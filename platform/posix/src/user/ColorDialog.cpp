@@ -104,29 +104,29 @@ class CColorPart : public CCommonDialogPart {
   int m_nNextCustom = 0;
 };
 
-void BuildSpec(const CHOOSECOLORA &cc, DialogSpec &spec) {
-  StartStandardSpec(spec, "色の設定");
+void BuildPlan(const CHOOSECOLORA &cc, DialogPlan &plan) {
+  StartStandardPlan(plan, "色の設定");
   static const char *const kLabels[6] = {"色合い(&E):", "鮮やかさ(&S):", "明るさ(&L):", "赤(&R):", "緑(&G):", "青(&U):"};
   for (int i = 0; i < 6; ++i) {
     const int x = i < 3 ? 152 : 222;
     const int y = 126 + (i % 3) * 14;
-    AddSpecItem(spec, "Static", kLabels[i], SS_RIGHT | WS_GROUP, 0xFFFF, x, y + 2, 40, 8);
-    AddSpecItem(spec, "Edit", "", ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP,
+    AddPlanItem(plan, "Static", kLabels[i], SS_RIGHT | WS_GROUP, 0xFFFF, x, y + 2, 40, 8);
+    AddPlanItem(plan, "Edit", "", ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP,
                 static_cast<WORD>(kFirstChannelId + i), x + 42, y, 18, 12);
   }
-  AddSpecItem(spec, "Button", "色の作成(&D) >>", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, kDefineCustomId, 4, 150,
+  AddPlanItem(plan, "Button", "色の作成(&D) >>", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, kDefineCustomId, 4, 150,
               138, 14);
-  AddSpecItem(spec, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, 4, 166, 44, 14);
-  AddSpecItem(spec, "Button", "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, 52, 166, 44, 14);
-  AddSpecItem(spec, "Button", "ヘルプ(&H)", BS_PUSHBUTTON | WS_TABSTOP, kHelpButtonId, 100, 166, 44, 14);
-  AddSpecItem(spec, "Button", "色の追加(&A)", BS_PUSHBUTTON | WS_TABSTOP, kAddCustomId, 152, 166, 142, 14);
+  AddPlanItem(plan, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, 4, 166, 44, 14);
+  AddPlanItem(plan, "Button", "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, 52, 166, 44, 14);
+  AddPlanItem(plan, "Button", "ヘルプ(&H)", BS_PUSHBUTTON | WS_TABSTOP, kHelpButtonId, 100, 166, 44, 14);
+  AddPlanItem(plan, "Button", "色の追加(&A)", BS_PUSHBUTTON | WS_TABSTOP, kAddCustomId, 152, 166, 142, 14);
   // The custom part starts closed: hidden and disabled until opened.
-  for (DialogItemSpec &item : spec.items) {
+  for (DialogItemPlan &item : plan.items) {
     const bool custom = (item.id >= kFirstChannelId && item.id < kFirstChannelId + 6) || item.id == kAddCustomId;
     if (custom) item.style = (item.style & ~WS_VISIBLE) | WS_DISABLED;
     if (item.id == kHelpButtonId && !(cc.Flags & CC_SHOWHELP)) item.style &= ~WS_VISIBLE;
   }
-  SetSpecRect(spec, 0, 0, 300, 184);
+  SetPlanRect(plan, 0, 0, 300, 184);
 }
 
 }  // namespace
@@ -155,10 +155,10 @@ BOOL WINAPI ChooseColorA(LPCHOOSECOLORA lpcc) {
   shown.kind = STANDIN_SHOWN_COLOR;
   shown.flags = lpcc->Flags;
   shown.color = (lpcc->Flags & CC_RGBINIT) ? lpcc->rgbResult : RGB(0, 0, 0);
-  DialogSpec spec;
-  BuildSpec(*lpcc, spec);
+  DialogPlan plan;
+  BuildPlan(*lpcc, plan);
   CColorPart part(*lpcc);
-  return RunCommonDialog(part, spec, owner, shown);
+  return RunCommonDialog(part, plan, owner, shown);
 }
 
 }  // extern "C"

@@ -48,9 +48,9 @@ namespace standin::user {
 
 void SetCommonDialogError(DWORD code) { t_dwLastError = code; }
 
-BOOL RunCommonDialog(CCommonDialogPart &part, DialogSpec &spec, HWND hWndOwner, StandinShownWindow &shown) {
+BOOL RunCommonDialog(CCommonDialogPart &part, DialogPlan &plan, HWND hWndOwner, StandinShownWindow &shown) {
   shown.owner = hWndOwner;
-  HWND hDlg = CreateDialogFromSpec(nullptr, spec, hWndOwner, GuardedPartProc, reinterpret_cast<LPARAM>(&part));
+  HWND hDlg = CreateDialogFromPlan(nullptr, plan, hWndOwner, GuardedPartProc, reinterpret_cast<LPARAM>(&part));
   if (!hDlg) {
     SetCommonDialogError(CDERR_DIALOGFAILURE);
     return FALSE;

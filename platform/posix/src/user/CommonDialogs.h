@@ -30,9 +30,9 @@ class CCommonDialogPart {
   void *m_pCallerRecord;       // what the hook gets with WM_INITDIALOG
 };
 
-// Creates the dialog from spec, runs it modally, and records it in shown with its result.
+// Creates the dialog from plan, runs it modally, and records it in shown with its result.
 // TRUE after OK.
-BOOL RunCommonDialog(CCommonDialogPart &part, DialogSpec &spec, HWND hWndOwner, StandinShownWindow &shown);
+BOOL RunCommonDialog(CCommonDialogPart &part, DialogPlan &plan, HWND hWndOwner, StandinShownWindow &shown);
 
 inline constexpr WORD kHelpButtonId = 0x040E;
 

@@ -44,41 +44,41 @@ void MeasureBaseUnits(HFONT font, int &cx, int &cy) {
   ReleaseDC(nullptr, screen);
 }
 
-RECT ToPixels(const DialogSpec &spec, int x, int y, int cx, int cy) {
-  const int left = MulDiv(x, spec.baseX, 4);
-  const int top = MulDiv(y, spec.baseY, 8);
-  return RECT{left, top, left + MulDiv(cx, spec.baseX, 4), top + MulDiv(cy, spec.baseY, 8)};
+RECT ToPixels(const DialogPlan &plan, int x, int y, int cx, int cy) {
+  const int left = MulDiv(x, plan.baseX, 4);
+  const int top = MulDiv(y, plan.baseY, 8);
+  return RECT{left, top, left + MulDiv(cx, plan.baseX, 4), top + MulDiv(cy, plan.baseY, 8)};
 }
 
-void SpecFromTemplate(const DialogTemplate &t, DialogSpec &spec) {
+void PlanFromTemplate(const DialogTemplate &t, DialogPlan &plan) {
   if (t.style & DS_SETFONT) {
-    SetSpecFont(spec, AnsiFromTemplateText(t.face), t.pointSize, t.weight, t.italic != 0, t.charSet);
+    SetPlanFont(plan, AnsiFromTemplateText(t.face), t.pointSize, t.weight, t.italic != 0, t.charSet);
   } else {
-    MeasureBaseUnits(nullptr, spec.baseX, spec.baseY);
+    MeasureBaseUnits(nullptr, plan.baseX, plan.baseY);
   }
   if (t.classOrdinal) {
-    spec.className = "#" + std::to_string(t.classOrdinal);
+    plan.className = "#" + std::to_string(t.classOrdinal);
   } else if (!t.className.empty()) {
-    spec.className = AnsiFromTemplateText(t.className);
+    plan.className = AnsiFromTemplateText(t.className);
   }
-  spec.caption = AnsiFromTemplateText(t.caption);
-  spec.style = t.style;
-  spec.exStyle = t.exStyle;
-  SetSpecRect(spec, t.x, t.y, t.cx, t.cy);
+  plan.caption = AnsiFromTemplateText(t.caption);
+  plan.style = t.style;
+  plan.exStyle = t.exStyle;
+  SetPlanRect(plan, t.x, t.y, t.cx, t.cy);
   for (const DialogItem &item : t.items) {
-    DialogItemSpec is;
+    DialogItemPlan is;
     is.className = item.classAtom ? AtomClassName(item.classAtom) : AnsiFromTemplateText(item.className);
     is.text = item.textOrdinal ? std::string() : AnsiFromTemplateText(item.text);
     is.style = item.style;
     is.exStyle = item.exStyle;
-    is.rect = ToPixels(spec, item.x, item.y, item.cx, item.cy);
+    is.rect = ToPixels(plan, item.x, item.y, item.cx, item.cy);
     is.id = item.id;
     is.creationData = item.creationData.empty() ? nullptr : item.creationData.data();
-    spec.items.push_back(std::move(is));
+    plan.items.push_back(std::move(is));
   }
 }
 
-bool CreateItem(HINSTANCE hInstance, HWND hDlg, const DialogItemSpec &item, HFONT font) {
+bool CreateItem(HINSTANCE hInstance, HWND hDlg, const DialogItemPlan &item, HFONT font) {
   const RECT &r = item.rect;
   HWND control = CreateWindowExA(item.exStyle | WS_EX_NOPARENTNOTIFY, item.className.c_str(), item.text.c_str(),
                                  item.style | WS_CHILD, r.left, r.top, r.right - r.left, r.bottom - r.top, hDlg,
@@ -129,7 +129,7 @@ std::string AnsiFromTemplateText(const std::u16string &text) {
   return out;
 }
 
-void SetSpecFont(DialogSpec &spec, const std::string &face, int points, int weight, bool italic, BYTE charSet) {
+void SetPlanFont(DialogPlan &plan, const std::string &face, int points, int weight, bool italic, BYTE charSet) {
   LOGFONTA lf{};
   HDC screen = GetDC(nullptr);
   lf.lfHeight = -MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
@@ -138,30 +138,30 @@ void SetSpecFont(DialogSpec &spec, const std::string &face, int points, int weig
   lf.lfItalic = italic ? 1 : 0;
   lf.lfCharSet = charSet ? charSet : DEFAULT_CHARSET;
   face.copy(lf.lfFaceName, std::min(face.size(), sizeof lf.lfFaceName - 1));
-  if (spec.ownsFont && spec.font) DeleteObject(spec.font);
-  spec.font = CreateFontIndirectA(&lf);
-  spec.ownsFont = spec.font != nullptr;
-  MeasureBaseUnits(spec.font, spec.baseX, spec.baseY);
+  if (plan.ownsFont && plan.font) DeleteObject(plan.font);
+  plan.font = CreateFontIndirectA(&lf);
+  plan.ownsFont = plan.font != nullptr;
+  MeasureBaseUnits(plan.font, plan.baseX, plan.baseY);
 }
 
-void StartStandardSpec(DialogSpec &spec, const std::string &caption) {
-  spec.caption = caption;
-  spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
-  SetSpecFont(spec, "ＭＳ Ｐゴシック", 9, FW_NORMAL, false, DEFAULT_CHARSET);
+void StartStandardPlan(DialogPlan &plan, const std::string &caption) {
+  plan.caption = caption;
+  plan.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+  SetPlanFont(plan, "ＭＳ Ｐゴシック", 9, FW_NORMAL, false, DEFAULT_CHARSET);
 }
 
-void AddSpecItem(DialogSpec &spec, const char *className, const std::string &text, DWORD style, WORD id, int x,
+void AddPlanItem(DialogPlan &plan, const char *className, const std::string &text, DWORD style, WORD id, int x,
                  int y, int cx, int cy) {
-  DialogItemSpec item;
+  DialogItemPlan item;
   item.className = className;
   item.text = text;
   item.style = style | WS_CHILD | WS_VISIBLE;
-  item.rect = ToPixels(spec, x, y, cx, cy);
+  item.rect = ToPixels(plan, x, y, cx, cy);
   item.id = id;
-  spec.items.push_back(std::move(item));
+  plan.items.push_back(std::move(item));
 }
 
-void SetSpecRect(DialogSpec &spec, int x, int y, int cx, int cy) { spec.rect = ToPixels(spec, x, y, cx, cy); }
+void SetPlanRect(DialogPlan &plan, int x, int y, int cx, int cy) { plan.rect = ToPixels(plan, x, y, cx, cy); }
 
 bool ModalOwner(HWND hWndParent, HWND &owner) {
   owner = nullptr;
@@ -174,30 +174,30 @@ bool ModalOwner(HWND hWndParent, HWND &owner) {
   return true;
 }
 
-HWND CreateDialogFromSpec(HINSTANCE hInstance, DialogSpec &spec, HWND hWndParent, DLGPROC lpDialogFunc,
+HWND CreateDialogFromPlan(HINSTANCE hInstance, DialogPlan &plan, HWND hWndParent, DLGPROC lpDialogFunc,
                           LPARAM dwInitParam) {
-  HFONT font = spec.font ? spec.font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
-  const bool ownsFont = spec.ownsFont && spec.font;
-  spec.ownsFont = false;  // from here on the dialog's
-  DWORD style = spec.style & ~WS_VISIBLE;
-  DWORD exStyle = spec.exStyle;
-  if (spec.style & DS_CONTROL) {
+  HFONT font = plan.font ? plan.font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+  const bool ownsFont = plan.ownsFont && plan.font;
+  plan.ownsFont = false;  // from here on the dialog's
+  DWORD style = plan.style & ~WS_VISIBLE;
+  DWORD exStyle = plan.exStyle;
+  if (plan.style & DS_CONTROL) {
     style &= ~(WS_CAPTION | WS_SYSMENU);
     exStyle |= WS_EX_CONTROLPARENT;
   }
-  if (spec.style & DS_MODALFRAME) exStyle |= WS_EX_DLGMODALFRAME;
-  const RECT &r = spec.rect;
+  if (plan.style & DS_MODALFRAME) exStyle |= WS_EX_DLGMODALFRAME;
+  const RECT &r = plan.rect;
   HWND hDlg;
   {
     PendingDialogProc pending(lpDialogFunc);
-    hDlg = CreateWindowExA(exStyle, spec.className.c_str(), spec.caption.c_str(), style, r.left, r.top,
+    hDlg = CreateWindowExA(exStyle, plan.className.c_str(), plan.caption.c_str(), style, r.left, r.top,
                            r.right - r.left, r.bottom - r.top, hWndParent, nullptr, hInstance, nullptr);
   }
   const bool managed = hDlg && WithDialogState(hDlg, [&](DialogState &s) {
     s.font = font;
     s.ownsFont = ownsFont;
-    s.baseX = spec.baseX;
-    s.baseY = spec.baseY;
+    s.baseX = plan.baseX;
+    s.baseY = plan.baseY;
   });
   if (!managed) {
     if (hDlg) DestroyWindow(hDlg);
@@ -205,8 +205,8 @@ HWND CreateDialogFromSpec(HINSTANCE hInstance, DialogSpec &spec, HWND hWndParent
     return nullptr;
   }
   SendMessageA(hDlg, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  for (const DialogItemSpec &item : spec.items) {
-    if (!CreateItem(hInstance, hDlg, item, font) && !(spec.style & DS_NOFAILCREATE)) {
+  for (const DialogItemPlan &item : plan.items) {
+    if (!CreateItem(hInstance, hDlg, item, font) && !(plan.style & DS_NOFAILCREATE)) {
       DestroyWindow(hDlg);
       return nullptr;
     }
@@ -214,7 +214,7 @@ HWND CreateDialogFromSpec(HINSTANCE hInstance, DialogSpec &spec, HWND hWndParent
   HWND first = GetNextDlgTabItem(hDlg, nullptr, FALSE);
   const LRESULT setFocus = SendMessageA(hDlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), dwInitParam);
   if (!IsWindow(hDlg)) return nullptr;
-  if (setFocus && !(spec.style & DS_CONTROL)) {
+  if (setFocus && !(plan.style & DS_CONTROL)) {
     // Controls may have been disabled or hidden meanwhile: the first one that can take it.
     first = GetNextDlgTabItem(hDlg, nullptr, FALSE);
     if (first) {
@@ -223,15 +223,15 @@ HWND CreateDialogFromSpec(HINSTANCE hInstance, DialogSpec &spec, HWND hWndParent
     }
   }
   INT_PTR ended = 0;
-  if ((spec.style & WS_VISIBLE) && !DialogEnded(hDlg, ended)) ShowWindow(hDlg, SW_SHOWNORMAL);
+  if ((plan.style & WS_VISIBLE) && !DialogEnded(hDlg, ended)) ShowWindow(hDlg, SW_SHOWNORMAL);
   return hDlg;
 }
 
 HWND CreateDialogFromTemplate(HINSTANCE hInstance, const DialogTemplate &t, HWND hWndParent, DLGPROC lpDialogFunc,
                               LPARAM dwInitParam) {
-  DialogSpec spec;
-  SpecFromTemplate(t, spec);
-  return CreateDialogFromSpec(hInstance, spec, hWndParent, lpDialogFunc, dwInitParam);
+  DialogPlan plan;
+  PlanFromTemplate(t, plan);
+  return CreateDialogFromPlan(hInstance, plan, hWndParent, lpDialogFunc, dwInitParam);
 }
 
 }  // namespace standin::user

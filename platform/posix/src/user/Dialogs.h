@@ -12,7 +12,7 @@ namespace standin::user {
 
 // A dialog to build, in pixels and ANSI texts: what a template says once read, or what the
 // stand-in's own dialogs lay out.
-struct DialogItemSpec {
+struct DialogItemPlan {
   std::string className;
   std::string text;
   DWORD style = 0;
@@ -22,7 +22,7 @@ struct DialogItemSpec {
   const void *creationData = nullptr;
 };
 
-struct DialogSpec {
+struct DialogPlan {
   std::string className = "#32770";
   std::string caption;
   DWORD style = 0;
@@ -32,27 +32,27 @@ struct DialogSpec {
   bool ownsFont = false;
   int baseX = 6;
   int baseY = 13;
-  std::vector<DialogItemSpec> items;
+  std::vector<DialogItemPlan> items;
 };
 
 // Starts the layout of one of the stand-in's own dialogs (message boxes, sheets, common
 // dialogs): a captioned modal frame in the system's 9-point dialog font.
-void StartStandardSpec(DialogSpec &spec, const std::string &caption);
+void StartStandardPlan(DialogPlan &plan, const std::string &caption);
 
 // Creates the font (face in the ANSI code page, size in points) and the base units it gives.
-void SetSpecFont(DialogSpec &spec, const std::string &face, int points, int weight, bool italic, BYTE charSet);
+void SetPlanFont(DialogPlan &plan, const std::string &face, int points, int weight, bool italic, BYTE charSet);
 
 // Adds an item laid out in dialog units.
-void AddSpecItem(DialogSpec &spec, const char *className, const std::string &text, DWORD style, WORD id, int x,
+void AddPlanItem(DialogPlan &plan, const char *className, const std::string &text, DWORD style, WORD id, int x,
                  int y, int cx, int cy);
 
 // Sets the dialog's own rectangle from dialog units.
-void SetSpecRect(DialogSpec &spec, int x, int y, int cx, int cy);
+void SetPlanRect(DialogPlan &plan, int x, int y, int cx, int cy);
 
 // Builds the dialog: creates the window and each item, sets the font, sends WM_INITDIALOG and
-// puts the focus on the first tab stop. The spec's font goes to the dialog (or is deleted when
+// puts the focus on the first tab stop. The plan's font goes to the dialog (or is deleted when
 // creation fails). Null when the window or an item (without DS_NOFAILCREATE) cannot be made.
-HWND CreateDialogFromSpec(HINSTANCE hInstance, DialogSpec &spec, HWND hWndParent, DLGPROC lpDialogFunc,
+HWND CreateDialogFromPlan(HINSTANCE hInstance, DialogPlan &plan, HWND hWndParent, DLGPROC lpDialogFunc,
                           LPARAM dwInitParam);
 
 // Builds a dialog from a read template, as CreateDialogIndirectParam does.

@@ -172,24 +172,24 @@ class CFilePart : public CCommonDialogPart {
   FileDialog &m_d;
 };
 
-void BuildSpec(const FileDialog &d, DialogSpec &spec) {
+void BuildPlan(const FileDialog &d, DialogPlan &plan) {
   const DWORD flags = d.ofn->Flags;
-  StartStandardSpec(spec, d.caption);
-  AddSpecItem(spec, "Static", "ファイル名(&N):", SS_LEFT | WS_GROUP, 0xFFFF, 7, 9, 60, 9);
-  AddSpecItem(spec, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, kFileNameId, 70, 7, 160, 12);
-  AddSpecItem(spec, "Static", "ファイルの種類(&T):", SS_LEFT | WS_GROUP, 0xFFFF, 7, 27, 60, 9);
-  AddSpecItem(spec, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, kFilterId, 70, 25, 160, 60);
+  StartStandardPlan(plan, d.caption);
+  AddPlanItem(plan, "Static", "ファイル名(&N):", SS_LEFT | WS_GROUP, 0xFFFF, 7, 9, 60, 9);
+  AddPlanItem(plan, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, kFileNameId, 70, 7, 160, 12);
+  AddPlanItem(plan, "Static", "ファイルの種類(&T):", SS_LEFT | WS_GROUP, 0xFFFF, 7, 27, 60, 9);
+  AddPlanItem(plan, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, kFilterId, 70, 25, 160, 60);
   if (!(flags & OFN_HIDEREADONLY)) {
-    AddSpecItem(spec, "Button", "読み取り専用ファイルとして開く(&R)", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP,
+    AddPlanItem(plan, "Button", "読み取り専用ファイルとして開く(&R)", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP,
                 kReadOnlyId, 70, 43, 160, 10);
   }
-  AddSpecItem(spec, "Button", d.save ? "保存(&S)" : "開く(&O)", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, 236,
+  AddPlanItem(plan, "Button", d.save ? "保存(&S)" : "開く(&O)", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, 236,
               6, 50, 14);
-  AddSpecItem(spec, "Button", "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, 236, 24, 50, 14);
+  AddPlanItem(plan, "Button", "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, 236, 24, 50, 14);
   if (flags & OFN_SHOWHELP) {
-    AddSpecItem(spec, "Button", "ヘルプ(&H)", BS_PUSHBUTTON | WS_TABSTOP, kHelpButtonId, 236, 42, 50, 14);
+    AddPlanItem(plan, "Button", "ヘルプ(&H)", BS_PUSHBUTTON | WS_TABSTOP, kHelpButtonId, 236, 42, 50, 14);
   }
-  SetSpecRect(spec, 0, 0, 293, 60);
+  SetPlanRect(plan, 0, 0, 293, 60);
 }
 
 BOOL RunFileDialog(LPOPENFILENAMEA lpofn, bool save) {
@@ -221,10 +221,10 @@ BOOL RunFileDialog(LPOPENFILENAMEA lpofn, bool save) {
   detail += ";";
   if (lpofn->lpstrDefExt) detail += lpofn->lpstrDefExt;
   CopyField(shown.detail, detail);
-  DialogSpec spec;
-  BuildSpec(d, spec);
+  DialogPlan plan;
+  BuildPlan(d, plan);
   CFilePart part(d);
-  return RunCommonDialog(part, spec, owner, shown);
+  return RunCommonDialog(part, plan, owner, shown);
 }
 
 }  // namespace

@@ -155,27 +155,27 @@ class CFontPart : public CCommonDialogPart {
   CHOOSEFONTA &m_cf;
 };
 
-void BuildSpec(const CHOOSEFONTA &cf, DialogSpec &spec) {
-  StartStandardSpec(spec, "フォント");
+void BuildPlan(const CHOOSEFONTA &cf, DialogPlan &plan) {
+  StartStandardPlan(plan, "フォント");
   const DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP;
-  AddSpecItem(spec, "Static", "フォント名(&F):", SS_LEFT | WS_GROUP, 0xFFFF, 7, 7, 98, 9);
-  AddSpecItem(spec, "ComboBox", "", list | CBS_SORT, kFaceId, 7, 18, 98, 76);
-  AddSpecItem(spec, "Static", "スタイル(&Y):", SS_LEFT | WS_GROUP, 0xFFFF, 110, 7, 74, 9);
-  AddSpecItem(spec, "ComboBox", "", list, kStyleId, 110, 18, 74, 76);
-  AddSpecItem(spec, "Static", "サイズ(&S):", SS_LEFT | WS_GROUP, 0xFFFF, 189, 7, 36, 9);
-  AddSpecItem(spec, "ComboBox", "", list, kSizeId, 189, 18, 36, 76);
+  AddPlanItem(plan, "Static", "フォント名(&F):", SS_LEFT | WS_GROUP, 0xFFFF, 7, 7, 98, 9);
+  AddPlanItem(plan, "ComboBox", "", list | CBS_SORT, kFaceId, 7, 18, 98, 76);
+  AddPlanItem(plan, "Static", "スタイル(&Y):", SS_LEFT | WS_GROUP, 0xFFFF, 110, 7, 74, 9);
+  AddPlanItem(plan, "ComboBox", "", list, kStyleId, 110, 18, 74, 76);
+  AddPlanItem(plan, "Static", "サイズ(&S):", SS_LEFT | WS_GROUP, 0xFFFF, 189, 7, 36, 9);
+  AddPlanItem(plan, "ComboBox", "", list, kSizeId, 189, 18, 36, 76);
   if (cf.Flags & CF_EFFECTS) {
-    AddSpecItem(spec, "Button", "取り消し線(&K)", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kStrikeOutId, 13, 110, 60, 10);
-    AddSpecItem(spec, "Button", "下線(&U)", BS_AUTOCHECKBOX | WS_TABSTOP, kUnderlineId, 13, 123, 60, 10);
-    AddSpecItem(spec, "ComboBox", "", list, kColorId, 13, 146, 82, 100);
+    AddPlanItem(plan, "Button", "取り消し線(&K)", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kStrikeOutId, 13, 110, 60, 10);
+    AddPlanItem(plan, "Button", "下線(&U)", BS_AUTOCHECKBOX | WS_TABSTOP, kUnderlineId, 13, 123, 60, 10);
+    AddPlanItem(plan, "ComboBox", "", list, kColorId, 13, 146, 82, 100);
   }
-  AddSpecItem(spec, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, 231, 18, 45, 14);
-  AddSpecItem(spec, "Button", "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, 231, 36, 45, 14);
-  if (cf.Flags & CF_APPLY) AddSpecItem(spec, "Button", "適用(&A)", BS_PUSHBUTTON | WS_TABSTOP, kApplyId, 231, 54, 45, 14);
+  AddPlanItem(plan, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, 231, 18, 45, 14);
+  AddPlanItem(plan, "Button", "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, 231, 36, 45, 14);
+  if (cf.Flags & CF_APPLY) AddPlanItem(plan, "Button", "適用(&A)", BS_PUSHBUTTON | WS_TABSTOP, kApplyId, 231, 54, 45, 14);
   if (cf.Flags & CF_SHOWHELP) {
-    AddSpecItem(spec, "Button", "ヘルプ(&H)", BS_PUSHBUTTON | WS_TABSTOP, kHelpButtonId, 231, 72, 45, 14);
+    AddPlanItem(plan, "Button", "ヘルプ(&H)", BS_PUSHBUTTON | WS_TABSTOP, kHelpButtonId, 231, 72, 45, 14);
   }
-  SetSpecRect(spec, 0, 0, 283, 170);
+  SetPlanRect(plan, 0, 0, 283, 170);
 }
 
 }  // namespace
@@ -210,10 +210,10 @@ BOOL WINAPI ChooseFontA(LPCHOOSEFONTA lpcf) {
   shown.color = lpcf->rgbColors;
   shown.font = *lpcf->lpLogFont;
   if ((lpcf->Flags & CF_USESTYLE) && lpcf->lpszStyle) CopyField(shown.detail, std::string(lpcf->lpszStyle, strnlen(lpcf->lpszStyle, LF_FACESIZE)));
-  DialogSpec spec;
-  BuildSpec(*lpcf, spec);
+  DialogPlan plan;
+  BuildPlan(*lpcf, plan);
   CFontPart part(*lpcf);
-  return RunCommonDialog(part, spec, owner, shown);
+  return RunCommonDialog(part, plan, owner, shown);
 }
 
 }  // extern "C"

@@ -108,27 +108,27 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
   const std::vector<Button> buttons = ButtonsOf(uType);
   const UINT defaultIndex = ((uType & MB_DEFMASK) >> 8) < buttons.size() ? (uType & MB_DEFMASK) >> 8 : 0;
 
-  DialogSpec spec;
-  StartStandardSpec(spec, caption);
+  DialogPlan plan;
+  StartStandardPlan(plan, caption);
   const bool hasIcon = (uType & MB_ICONMASK) != 0;
   const int textX = kMargin + (hasIcon ? 28 : 0);
   const int textHeight = 8 * LineCount(text);
   const int buttonsWidth = static_cast<int>(buttons.size()) * (kButtonWidth + kGap) - kGap;
   const int width = std::max(textX + 180, buttonsWidth + 2 * kMargin);
   const int buttonY = kMargin + std::max(textHeight, hasIcon ? 20 : 0) + kGap;
-  if (hasIcon) AddSpecItem(spec, "Static", "", SS_ICON, kIconId, kMargin, kMargin, 20, 20);
-  AddSpecItem(spec, "Static", text, SS_LEFT | SS_NOPREFIX | WS_GROUP, kTextId, textX, kMargin, width - textX - kMargin,
+  if (hasIcon) AddPlanItem(plan, "Static", "", SS_ICON, kIconId, kMargin, kMargin, 20, 20);
+  AddPlanItem(plan, "Static", text, SS_LEFT | SS_NOPREFIX | WS_GROUP, kTextId, textX, kMargin, width - textX - kMargin,
               textHeight);
   int x = (width - buttonsWidth) / 2;
   for (size_t i = 0; i < buttons.size(); ++i) {
     const DWORD kind = i == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-    AddSpecItem(spec, "Button", buttons[i].text, kind | WS_TABSTOP | (i == 0 ? WS_GROUP : 0),
+    AddPlanItem(plan, "Button", buttons[i].text, kind | WS_TABSTOP | (i == 0 ? WS_GROUP : 0),
                 static_cast<WORD>(buttons[i].id), x, buttonY, kButtonWidth, kButtonHeight);
     x += kButtonWidth + kGap;
   }
-  SetSpecRect(spec, 0, 0, width, buttonY + kButtonHeight + kMargin);
+  SetPlanRect(plan, 0, 0, width, buttonY + kButtonHeight + kMargin);
 
-  HWND hDlg = CreateDialogFromSpec(nullptr, spec, owner, MessageBoxProc, static_cast<LPARAM>(uType));
+  HWND hDlg = CreateDialogFromPlan(nullptr, plan, owner, MessageBoxProc, static_cast<LPARAM>(uType));
   int result = 0;
   if (hDlg) {
     if (hasIcon) SendDlgItemMessageA(hDlg, kIconId, STM_SETICON, reinterpret_cast<WPARAM>(IconOf(uType)), 0);

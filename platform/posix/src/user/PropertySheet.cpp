@@ -375,20 +375,20 @@ INT_PTR CALLBACK GuardedSheetProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lP
 }
 
 // The sheet's own layout: the largest page, the tabs around it, the buttons below.
-void BuildSpec(Sheet &s, const PROPSHEETHEADERA &psh, DialogSpec &spec) {
+void BuildPlan(Sheet &s, const PROPSHEETHEADERA &psh, DialogPlan &plan) {
   std::string caption = StringOrResource(psh.hInstance, psh.pszCaption);
   if (psh.dwFlags & PSH_PROPTITLE) caption += "のプロパティ";
-  StartStandardSpec(spec, caption);
+  StartStandardPlan(plan, caption);
   int pageWidth = 0;
   int pageHeight = 0;
   for (SheetPage &sp : s.pages) {
     if (!sp.hasTemplate) continue;
-    DialogSpec measured;
+    DialogPlan measured;
     if (sp.dialogTemplate.style & DS_SETFONT) {
-      SetSpecFont(measured, AnsiFromTemplateText(sp.dialogTemplate.face), sp.dialogTemplate.pointSize,
+      SetPlanFont(measured, AnsiFromTemplateText(sp.dialogTemplate.face), sp.dialogTemplate.pointSize,
                   sp.dialogTemplate.weight, sp.dialogTemplate.italic != 0, sp.dialogTemplate.charSet);
     }
-    SetSpecRect(measured, 0, 0, sp.dialogTemplate.cx, sp.dialogTemplate.cy);
+    SetPlanRect(measured, 0, 0, sp.dialogTemplate.cx, sp.dialogTemplate.cy);
     pageWidth = std::max(pageWidth, static_cast<int>(measured.rect.right));
     pageHeight = std::max(pageHeight, static_cast<int>(measured.rect.bottom));
     if (measured.ownsFont) DeleteObject(measured.font);
@@ -403,13 +403,13 @@ void BuildSpec(Sheet &s, const PROPSHEETHEADERA &psh, DialogSpec &spec) {
   const int width = tab.right + kMargin;
   const int buttonTop = tab.bottom + kMargin;
   auto add = [&](const char *className, const char *text, DWORD style, WORD id, RECT r) {
-    DialogItemSpec item;
+    DialogItemPlan item;
     item.className = className;
     item.text = text;
     item.style = style | WS_CHILD;
     item.rect = r;
     item.id = id;
-    spec.items.push_back(item);
+    plan.items.push_back(item);
   };
   add(WC_TABCONTROLA, "", WS_VISIBLE | WS_TABSTOP | WS_GROUP, kTabId, tab);
   struct Button {
@@ -433,7 +433,7 @@ void BuildSpec(Sheet &s, const PROPSHEETHEADERA &psh, DialogSpec &spec) {
     add("Button", b.text, b.style, b.id, r);
     if (visible) x += kButtonWidth + kButtonGap;
   }
-  spec.rect = RECT{0, 0, width, buttonTop + kButtonHeight + kMargin};
+  plan.rect = RECT{0, 0, width, buttonTop + kButtonHeight + kMargin};
 }
 
 // Collects the header's pages; false when the header names none that can be used.
@@ -475,10 +475,10 @@ INT_PTR WINAPI PropertySheetA(LPCPROPSHEETHEADERA lppsph) {
     return -1;
   }
   sheet->startPage = StartIndex(*sheet, psh);
-  DialogSpec spec;
-  BuildSpec(*sheet, psh, spec);
+  DialogPlan plan;
+  BuildPlan(*sheet, psh, plan);
   if (sheet->callback) sheet->callback(nullptr, PSCB_PRECREATE, 0);
-  HWND hDlg = CreateDialogFromSpec(psh.hInstance, spec, owner, GuardedSheetProc, reinterpret_cast<LPARAM>(sheet.get()));
+  HWND hDlg = CreateDialogFromPlan(psh.hInstance, plan, owner, GuardedSheetProc, reinterpret_cast<LPARAM>(sheet.get()));
   if (!hDlg) {
     DestroyPages(*sheet);
     return -1;
