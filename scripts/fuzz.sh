@@ -22,7 +22,7 @@ echo "=== fuzz: configure and build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DORVO_BUILD_FUZZ=ON -DORVO_BUILD_TESTS=OFF -DORVO_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --target "${targets[@]/%/_fuzz}"
+cmake --build "$build" -j "${ORVO_JOBS:-$(nproc)}" --target "${targets[@]/%/_fuzz}"
 
 runs=$build/runs
 rm -rf "$runs"

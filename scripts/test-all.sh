@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds every target and runs every test: native, native with sanitizers, Windows under Wine,
-# then a time-boxed fuzzing run (ORVO_FUZZ_SECONDS per target, default 20).
+# then a time-boxed fuzzing run (ORVO_FUZZ_SECONDS per target, default 20). ORVO_JOBS caps the
+# parallel build and test jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-jobs=$(nproc)
+jobs=${ORVO_JOBS:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=$jobs
 export CTEST_OUTPUT_ON_FAILURE=1
 summary=()
