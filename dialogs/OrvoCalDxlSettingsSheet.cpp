@@ -1,6 +1,5 @@
 #include "dialogs/OrvoCalDxlSettingsSheet.h"
 
-#include "dialogs/EditRecord.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(COrvoCalDxlSettingsSheet, CPropertySheet)
@@ -22,13 +21,7 @@ COrvoCalDxlSettingsSheet::COrvoCalDxlSettingsSheet(CWnd *pParentWnd, UINT iSelec
 
 COrvoCalDxlSettingsSheet::~COrvoCalDxlSettingsSheet() = default;
 
-int COrvoCalDxlSettingsSheet::DoEdit(HostEditData *pData) {
-  if (pData == NULL) return IDCANCEL;
-  CString strText;
-  CCalendarSettings settings;
-  settings.SetDefaults();
-  ReadEditRecord(*pData, strText, settings);
-
+int COrvoCalDxlSettingsSheet::DoEdit(CString &strText, CCalendarSettings &settings) {
   m_pageGeneral.LoadFromSettings(strText, settings);
   m_pageDisp.LoadFromSettings(settings);
   m_pageYM.LoadFromSettings(settings);
@@ -39,11 +32,16 @@ int COrvoCalDxlSettingsSheet::DoEdit(HostEditData *pData) {
   const int nResult = static_cast<int>(DoModal());
   if (nResult != IDOK) return nResult;
 
-  m_pageGeneral.StoreToSettings(strText, settings);
-  m_pageDisp.StoreToSettings(settings);
-  m_pageYM.StoreToSettings(settings);
-  m_pageWeek.StoreToSettings(settings);
-  m_pageDay.StoreToSettings(settings);
-  m_pageHoliday.StoreToSettings(settings);
-  return WriteEditRecord(*pData, strText, settings) ? IDOK : IDCANCEL;
+  // The pages store into copies: a store that fails on the way leaves the caller's as they were.
+  CString strNewText = strText;
+  CCalendarSettings newSettings = settings;
+  m_pageGeneral.StoreToSettings(strNewText, newSettings);
+  m_pageDisp.StoreToSettings(newSettings);
+  m_pageYM.StoreToSettings(newSettings);
+  m_pageWeek.StoreToSettings(newSettings);
+  m_pageDay.StoreToSettings(newSettings);
+  m_pageHoliday.StoreToSettings(newSettings);
+  strText = strNewText;
+  settings = newSettings;
+  return IDOK;
 }

@@ -1,5 +1,5 @@
-// The settings sheet of one chip: six pages over a scratch copy of the chip's text and
-// settings, written back into the host's record after OK.
+// The settings sheet of one chip: six pages over a copy of the chip's text and settings, which
+// take the pages' values after OK.
 #pragma once
 
 #include <afx.h>
@@ -10,7 +10,7 @@
 #include "dialogs/SettingsHolidayPage.h"
 #include "dialogs/SettingsWeekPage.h"
 #include "dialogs/SettingsYMPage.h"
-#include "plugin/HostRecords.h"
+#include "settings/CalendarSettings.h"
 
 class COrvoCalDxlSettingsSheet : public CPropertySheet {
   DECLARE_DYNAMIC(COrvoCalDxlSettingsSheet)
@@ -18,9 +18,9 @@ class COrvoCalDxlSettingsSheet : public CPropertySheet {
   COrvoCalDxlSettingsSheet(CWnd *pParentWnd, UINT iSelectPage);
   ~COrvoCalDxlSettingsSheet() override;
 
-  // IDOK once the record holds the new blocks; IDCANCEL when it was left as it was (Cancel,
-  // no record, or new blocks that could not be made), -1 when the sheet could not open.
-  virtual int DoEdit(HostEditData *pData);
+  // The modal result: IDOK, and then the text and settings hold what the pages show; IDCANCEL,
+  // or -1 when the sheet could not open, and both are as they were.
+  virtual int DoEdit(CString &strText, CCalendarSettings &settings);
 
   CSettingsGeneralPage m_pageGeneral;
   CSettingsDispPage m_pageDisp;

@@ -8,6 +8,7 @@
 #include "dialogs/OrvoCalDxlSettingsSheet.h"
 #include "plugin/AboutDlg.h"
 #include "plugin/CalendarChip.h"
+#include "plugin/EditRecord.h"
 #include "plugin/ExportBoundary.h"
 #include "plugin/Exports.h"
 #include "plugin/SaveBlock.h"
@@ -47,10 +48,21 @@ ORVO_EXPORT int DrawExConfigure() {
   });
 }
 
+// IDOK once the record holds the new blocks; IDCANCEL when it was left as it was (Cancel, no
+// record, or new blocks that could not be made), -1 when the sheet could not open.
 ORVO_EXPORT int EditHelper(HWND hWndParent, HostEditData *pData) {
   return CallFromHost(static_cast<int>(IDCANCEL), [&] {
+    if (pData == NULL)
+      return IDCANCEL;
+    CString strText;
+    CCalendarSettings settings;
+    settings.SetDefaults();
+    ReadEditRecord(*pData, strText, settings);
     COrvoCalDxlSettingsSheet sheet(CWnd::FromHandle(hWndParent), 0);
-    return sheet.DoEdit(pData);
+    const int nResult = sheet.DoEdit(strText, settings);
+    if (nResult != IDOK)
+      return nResult;
+    return WriteEditRecord(*pData, strText, settings) ? IDOK : IDCANCEL;
   });
 }
 

@@ -6,7 +6,7 @@
 #include "DistinctSettings.h"
 #include "EditRecordBlocks.h"
 #include "SettingsComparison.h"
-#include "dialogs/EditRecord.h"
+#include "plugin/EditRecord.h"
 #include "settings/LegacyBlock.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <standin/standin.h>
 
 #include "EditRecordBlocks.h"
-#include "dialogs/EditRecord.h"
+#include "plugin/EditRecord.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Host-side blocks of an edit record, for the suites that hand one to the sheet.
+// Host-side blocks of an edit record, for the suites that hand one to EditHelper.
 #pragma once
 
 #include <afx.h>

@@ -1,4 +1,4 @@
-#include "dialogs/EditRecord.h"
+#include "plugin/EditRecord.h"
 
 #include <cstdlib>
 #include <cstring>
