@@ -172,7 +172,7 @@ LRESULT ButtonMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_NCHITTEST:
-      return TypeOf(hWnd) == BS_GROUPBOX ? -1 : 1;  // HTTRANSPARENT, HTCLIENT
+      return TypeOf(hWnd) == BS_GROUPBOX ? HTTRANSPARENT : HTCLIENT;
     case BM_GETIMAGE:
     case BM_SETIMAGE:
       ReportUnhandledMessage("Button", uMsg);

@@ -54,7 +54,7 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
   switch (Msg) {
     case WM_NCCREATE: {
       const auto *cs = reinterpret_cast<const CREATESTRUCTA *>(lParam);
-      if (cs && cs->lpszName && reinterpret_cast<uintptr_t>(cs->lpszName) >= 0x10000) {
+      if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) {
         DefaultTextMessage(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(cs->lpszName));
       }
       return TRUE;
@@ -94,7 +94,7 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
       if (StyleOf(hWnd) & WS_CHILD) return SendMessageA(GetParent(hWnd), Msg, wParam, lParam);
       return 0;
     case WM_NCHITTEST:
-      return 1;  // HTCLIENT
+      return HTCLIENT;
     case WM_ERASEBKGND:
       return 1;
     case WM_NOTIFYFORMAT:

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kFallbackBaseX = 6;
 constexpr int kFallbackBaseY = 13;
-constexpr size_t kLargestIndirectTemplate = 0x10000;  // what a caller can mean by a template in memory
 
 const char *AtomClassName(WORD atom) {
   switch (atom) {

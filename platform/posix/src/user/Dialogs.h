@@ -55,6 +55,9 @@ void SetPlanRect(DialogPlan &plan, int x, int y, int cx, int cy);
 HWND CreateDialogFromPlan(HINSTANCE hInstance, DialogPlan &plan, HWND hWndParent, DLGPROC lpDialogFunc,
                           LPARAM dwInitParam);
 
+// How far a template in memory is read: its caller gives no size, and no template is larger.
+inline constexpr size_t kLargestIndirectTemplate = 0x10000;
+
 // Builds a dialog from a read template, as CreateDialogIndirectParam does.
 HWND CreateDialogFromTemplate(HINSTANCE hInstance, const DialogTemplate &dialogTemplate, HWND hWndParent,
                               DLGPROC lpDialogFunc, LPARAM dwInitParam);

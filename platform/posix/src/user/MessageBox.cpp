@@ -7,6 +7,7 @@
 #include "user/Dialogs.h"
 #include "user/Guard.h"
 #include "user/ShownWindows.h"
+#include "user/SystemCaptions.h"
 
 using namespace standin::user;
 
@@ -27,17 +28,21 @@ struct Button {
 std::vector<Button> ButtonsOf(UINT uType) {
   std::vector<Button> buttons;
   switch (uType & MB_TYPEMASK) {
-    case MB_OKCANCEL: buttons = {{IDOK, "OK"}, {IDCANCEL, "キャンセル"}}; break;
-    case MB_ABORTRETRYIGNORE: buttons = {{IDABORT, "中止(&A)"}, {IDRETRY, "再試行(&R)"}, {IDIGNORE, "無視(&I)"}}; break;
-    case MB_YESNOCANCEL: buttons = {{IDYES, "はい(&Y)"}, {IDNO, "いいえ(&N)"}, {IDCANCEL, "キャンセル"}}; break;
-    case MB_YESNO: buttons = {{IDYES, "はい(&Y)"}, {IDNO, "いいえ(&N)"}}; break;
-    case MB_RETRYCANCEL: buttons = {{IDRETRY, "再試行(&R)"}, {IDCANCEL, "キャンセル"}}; break;
-    case MB_CANCELTRYCONTINUE:
-      buttons = {{IDCANCEL, "キャンセル"}, {IDTRYAGAIN, "再実行(&T)"}, {IDCONTINUE, "続行(&C)"}};
+    case MB_OKCANCEL: buttons = {{IDOK, captions::kOk}, {IDCANCEL, captions::kCancel}}; break;
+    case MB_ABORTRETRYIGNORE:
+      buttons = {{IDABORT, captions::kAbort}, {IDRETRY, captions::kRetry}, {IDIGNORE, captions::kIgnore}};
       break;
-    default: buttons = {{IDOK, "OK"}}; break;
+    case MB_YESNOCANCEL:
+      buttons = {{IDYES, captions::kYes}, {IDNO, captions::kNo}, {IDCANCEL, captions::kCancel}};
+      break;
+    case MB_YESNO: buttons = {{IDYES, captions::kYes}, {IDNO, captions::kNo}}; break;
+    case MB_RETRYCANCEL: buttons = {{IDRETRY, captions::kRetry}, {IDCANCEL, captions::kCancel}}; break;
+    case MB_CANCELTRYCONTINUE:
+      buttons = {{IDCANCEL, captions::kCancel}, {IDTRYAGAIN, captions::kTryAgain}, {IDCONTINUE, captions::kContinue}};
+      break;
+    default: buttons = {{IDOK, captions::kOk}}; break;
   }
-  if (uType & MB_HELP) buttons.push_back({IDHELP, "ヘルプ"});
+  if (uType & MB_HELP) buttons.push_back({IDHELP, captions::kHelp});
   return buttons;
 }
 
@@ -104,7 +109,7 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
   HWND owner = nullptr;
   if (!ModalOwner(hWnd, owner)) return 0;
   const std::string text = lpText ? lpText : "";
-  const std::string caption = lpCaption ? lpCaption : "エラー";
+  const std::string caption = lpCaption ? lpCaption : captions::kError;
   const std::vector<Button> buttons = ButtonsOf(uType);
   const UINT defaultIndex = ((uType & MB_DEFMASK) >> 8) < buttons.size() ? (uType & MB_DEFMASK) >> 8 : 0;
 

@@ -40,7 +40,7 @@ LRESULT StaticMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(States().Of(hWnd).image);
     }
     case WM_NCHITTEST:
-      return (StyleOf(hWnd) & SS_NOTIFY) ? 1 : -1;  // HTCLIENT, HTTRANSPARENT
+      return (StyleOf(hWnd) & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
     case WM_LBUTTONDOWN:
       if (StyleOf(hWnd) & SS_NOTIFY) NotifyParent(hWnd, STN_CLICKED);
       return 0;

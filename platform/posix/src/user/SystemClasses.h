@@ -10,6 +10,5 @@ LRESULT EditMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 LRESULT StaticMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 LRESULT ListBoxMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 LRESULT ComboBoxMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
-LRESULT TabControlMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 
 }  // namespace standin::user

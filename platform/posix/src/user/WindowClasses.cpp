@@ -38,7 +38,6 @@ Registry::Registry() {
   classes.push_back(SystemClass("ListBox", 0x83, GuardedProc<ListBoxMessage>, 0));
   classes.push_back(SystemClass("ComboBox", 0x85, GuardedProc<ComboBoxMessage>, 0));
   classes.push_back(SystemClass(kDialogClass, kDialogAtom, DefDlgProcA, DLGWINDOWEXTRA));
-  classes.push_back(SystemClass("SysTabControl32", 0, GuardedProc<TabControlMessage>, 0));
 }
 
 Registry &TheRegistry() {
@@ -46,7 +45,7 @@ Registry &TheRegistry() {
   return r;
 }
 
-bool IsAtom(LPCSTR nameOrAtom) { return reinterpret_cast<uintptr_t>(nameOrAtom) < 0x10000; }
+bool IsAtom(LPCSTR nameOrAtom) { return IS_INTRESOURCE(nameOrAtom); }
 
 WORD AtomOf(LPCSTR nameOrAtom) { return static_cast<WORD>(reinterpret_cast<uintptr_t>(nameOrAtom)); }
 
@@ -110,6 +109,11 @@ std::shared_ptr<const WindowClass> FindClass(LPCSTR nameOrAtom) {
   TreeLock lock(TreeMutex());
   std::shared_ptr<WindowClass> *entry = FindEntry(nameOrAtom);
   return entry ? *entry : nullptr;
+}
+
+void AddSystemClass(const char *name, WNDPROC proc) {
+  TreeLock lock(TreeMutex());
+  TheRegistry().classes.push_back(SystemClass(name, 0, proc, 0));
 }
 
 bool IsSystemClass(HWND hWnd, const char *name) {

@@ -26,6 +26,10 @@ struct WindowClass {
 // The class a CreateWindowEx argument names (a string or an atom), or null.
 std::shared_ptr<const WindowClass> FindClass(LPCSTR nameOrAtom);
 
+// Adds a system class of another system library (the common controls), registered when the
+// library is loaded. Its procedure must let no exception out.
+void AddSystemClass(const char *name, WNDPROC proc);
+
 // Whether hWnd's class is the system class of that name.
 bool IsSystemClass(HWND hWnd, const char *name);
 

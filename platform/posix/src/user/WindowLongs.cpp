@@ -138,7 +138,7 @@ int WINAPI GetDlgCtrlID(HWND hWnd) {
 BOOL WINAPI SetPropA(HWND hWnd, LPCSTR lpString, HANDLE hData) {
   TreeLock lock(TreeMutex());
   Window *w = Lookup(hWnd);
-  if (!w || !lpString || reinterpret_cast<uintptr_t>(lpString) < 0x10000) return FALSE;
+  if (!w || !lpString || IS_INTRESOURCE(lpString)) return FALSE;
   w->props[lpString] = hData;
   return TRUE;
 }
@@ -146,7 +146,7 @@ BOOL WINAPI SetPropA(HWND hWnd, LPCSTR lpString, HANDLE hData) {
 HANDLE WINAPI GetPropA(HWND hWnd, LPCSTR lpString) {
   TreeLock lock(TreeMutex());
   Window *w = Lookup(hWnd);
-  if (!w || !lpString || reinterpret_cast<uintptr_t>(lpString) < 0x10000) return nullptr;
+  if (!w || !lpString || IS_INTRESOURCE(lpString)) return nullptr;
   auto it = w->props.find(lpString);
   return it == w->props.end() ? nullptr : it->second;
 }
@@ -154,7 +154,7 @@ HANDLE WINAPI GetPropA(HWND hWnd, LPCSTR lpString) {
 HANDLE WINAPI RemovePropA(HWND hWnd, LPCSTR lpString) {
   TreeLock lock(TreeMutex());
   Window *w = Lookup(hWnd);
-  if (!w || !lpString || reinterpret_cast<uintptr_t>(lpString) < 0x10000) return nullptr;
+  if (!w || !lpString || IS_INTRESOURCE(lpString)) return nullptr;
   auto it = w->props.find(lpString);
   if (it == w->props.end()) return nullptr;
   HANDLE data = it->second;

@@ -1,10 +1,11 @@
-#include "user/CommonDialogs.h"
+#include "comdlg/CommonDialogs.h"
 
 #include <commdlg.h>
 
 #include "user/Guard.h"
 #include "user/ShownWindows.h"
 
+using namespace standin::comdlg;
 using namespace standin::user;
 
 namespace {
@@ -44,7 +45,7 @@ INT_PTR CALLBACK GuardedPartProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-namespace standin::user {
+namespace standin::comdlg {
 
 void SetCommonDialogError(DWORD code) { t_dwLastError = code; }
 
@@ -61,7 +62,7 @@ BOOL RunCommonDialog(CCommonDialogPart &part, DialogPlan &plan, HWND hWndOwner, 
   return result;
 }
 
-}  // namespace standin::user
+}  // namespace standin::comdlg
 
 extern "C" {
 

@@ -8,8 +8,10 @@
 #include "user/Diagnostics.h"
 #include "user/Dialogs.h"
 #include "user/Guard.h"
-#include "user/PropertyPages.h"
+#include "user/SystemCaptions.h"
+#include "comctl/PropertyPages.h"
 
+using namespace standin::comctl;
 using namespace standin::user;
 
 namespace {
@@ -269,12 +271,12 @@ LRESULT SheetMessage(Sheet &s, UINT uMsg, WPARAM wParam, LPARAM lParam) {
       if (!LeaveActivePage(s)) return FALSE;
       return ApplyPages(s, 0);
     case PSM_CANCELTOCLOSE:
-      SetDlgItemTextA(s.hwnd, IDOK, "閉じる");
+      SetDlgItemTextA(s.hwnd, IDOK, captions::kClose);
       EnableWindow(GetDlgItem(s.hwnd, IDCANCEL), FALSE);
       return 0;
     case PSM_SETTITLEA: {
       std::string title = StringOrResource(nullptr, reinterpret_cast<LPCSTR>(lParam));
-      if (wParam & PSH_PROPTITLE) title += "のプロパティ";
+      if (wParam & PSH_PROPTITLE) title += captions::kPropertiesOf;
       SetWindowTextA(s.hwnd, title.c_str());
       return 0;
     }
@@ -377,7 +379,7 @@ INT_PTR CALLBACK GuardedSheetProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lP
 // The sheet's own layout: the largest page, the tabs around it, the buttons below.
 void BuildPlan(Sheet &s, const PROPSHEETHEADERA &psh, DialogPlan &plan) {
   std::string caption = StringOrResource(psh.hInstance, psh.pszCaption);
-  if (psh.dwFlags & PSH_PROPTITLE) caption += "のプロパティ";
+  if (psh.dwFlags & PSH_PROPTITLE) caption += captions::kPropertiesOf;
   StartStandardPlan(plan, caption);
   int pageWidth = 0;
   int pageHeight = 0;
@@ -420,10 +422,11 @@ void BuildPlan(Sheet &s, const PROPSHEETHEADERA &psh, DialogPlan &plan) {
   const bool apply = !(s.flags & PSH_NOAPPLYNOW);
   const bool help = (s.flags & PSH_HASHELP) != 0;
   const Button buttons[] = {
-      {"OK", IDOK, BS_DEFPUSHBUTTON | WS_VISIBLE | WS_TABSTOP | WS_GROUP},
-      {"キャンセル", IDCANCEL, BS_PUSHBUTTON | WS_VISIBLE | WS_TABSTOP},
-      {"適用(&A)", kApplyId, static_cast<DWORD>(BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED | (apply ? WS_VISIBLE : 0))},
-      {"ヘルプ", IDHELP, static_cast<DWORD>(BS_PUSHBUTTON | WS_TABSTOP | (help ? WS_VISIBLE : WS_DISABLED))},
+      {captions::kOk, IDOK, BS_DEFPUSHBUTTON | WS_VISIBLE | WS_TABSTOP | WS_GROUP},
+      {captions::kCancel, IDCANCEL, BS_PUSHBUTTON | WS_VISIBLE | WS_TABSTOP},
+      {captions::kApply, kApplyId,
+       static_cast<DWORD>(BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED | (apply ? WS_VISIBLE : 0))},
+      {captions::kHelp, IDHELP, static_cast<DWORD>(BS_PUSHBUTTON | WS_TABSTOP | (help ? WS_VISIBLE : WS_DISABLED))},
   };
   const int shown = 2 + (apply ? 1 : 0) + (help ? 1 : 0);
   int x = width - kMargin - shown * (kButtonWidth + kButtonGap) + kButtonGap;

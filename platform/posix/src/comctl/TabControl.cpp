@@ -6,7 +6,8 @@
 
 #include "user/ControlState.h"
 #include "user/Diagnostics.h"
-#include "user/SystemClasses.h"
+#include "user/Guard.h"
+#include "user/WindowClasses.h"
 #include <commctrl.h>
 
 using namespace standin::user;
@@ -149,10 +150,6 @@ int HitTest(HWND hWnd, POINT pt) {
   return -1;
 }
 
-}  // namespace
-
-namespace standin::user {
-
 LRESULT TabControlMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   if (uMsg >= TCM_FIRST && uMsg < TCM_FIRST + 0x40) {
     if (uMsg == TCM_HITTEST) {
@@ -189,4 +186,7 @@ LRESULT TabControlMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-}  // namespace standin::user
+// The class is there once the library is loaded, as the system's common controls register theirs.
+[[maybe_unused]] const bool g_bRegistered = (AddSystemClass(WC_TABCONTROLA, GuardedProc<TabControlMessage>), true);
+
+}  // namespace

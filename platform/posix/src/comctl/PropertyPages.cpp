@@ -1,4 +1,4 @@
-#include "user/PropertyPages.h"
+#include "comctl/PropertyPages.h"
 
 #include <cstring>
 #include <memory>
@@ -7,6 +7,7 @@
 
 #include "user/Dialogs.h"
 
+using namespace standin::comctl;
 using namespace standin::user;
 
 namespace {
@@ -23,7 +24,7 @@ Pages &ThePages() {
 
 }  // namespace
 
-namespace standin::user {
+namespace standin::comctl {
 
 PropertyPage *PageOfHandle(HPROPSHEETPAGE hPage) {
   auto *page = reinterpret_cast<PropertyPage *>(hPage);
@@ -35,7 +36,7 @@ PropertyPage *PageOfHandle(HPROPSHEETPAGE hPage) {
 bool LoadPageTemplate(PropertyPage &page, DialogTemplate &dialogTemplate) {
   PROPSHEETPAGEA &psp = page.Record();
   if (psp.dwFlags & PSP_DLGINDIRECT) {
-    return psp.pResource && ReadDialogTemplate(psp.pResource, 0x10000, dialogTemplate);
+    return psp.pResource && ReadDialogTemplate(psp.pResource, kLargestIndirectTemplate, dialogTemplate);
   }
   HRSRC resource = FindResourceA(psp.hInstance, psp.pszTemplate, RT_DIALOG);
   HGLOBAL loaded = resource ? LoadResource(psp.hInstance, resource) : nullptr;
@@ -65,7 +66,7 @@ void ReleasePage(PropertyPage &page) {
   if ((psp.dwFlags & PSP_USEREFPARENT) && psp.pcRefParent && *psp.pcRefParent > 0) --*psp.pcRefParent;
 }
 
-}  // namespace standin::user
+}  // namespace standin::comctl
 
 extern "C" {
 

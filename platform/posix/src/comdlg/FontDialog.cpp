@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "user/CommonDialogs.h"
+#include "comdlg/CommonDialogs.h"
 #include "user/Diagnostics.h"
 #include "user/Dialogs.h"
 #include "user/ShownWindows.h"
+#include "user/SystemCaptions.h"
 
+using namespace standin::comdlg;
 using namespace standin::user;
 
 namespace {
@@ -22,7 +24,6 @@ constexpr WORD kColorId = 0x473;
 constexpr WORD kStrikeOutId = 0x410;
 constexpr WORD kUnderlineId = 0x411;
 constexpr WORD kApplyId = 0x402;
-constexpr BYTE kShiftJisCharSet = 128;
 constexpr LONG kSemiBold = 600;  // from here on a weight reads as bold
 
 // The faces the stand-in's text engine can realise.
@@ -112,7 +113,7 @@ void Store(HWND hDlg, CHOOSEFONTA &cf) {
   if (!face.empty()) {
     std::memset(lf.lfFaceName, 0, sizeof lf.lfFaceName);
     face.copy(lf.lfFaceName, std::min(face.size(), sizeof lf.lfFaceName - 1));
-    lf.lfCharSet = kShiftJisCharSet;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
   }
   const int style = static_cast<int>(SendDlgItemMessageA(hDlg, kStyleId, CB_GETCURSEL, 0, 0));
   if (style >= 0) {
@@ -156,7 +157,7 @@ class CFontPart : public CCommonDialogPart {
 };
 
 void BuildPlan(const CHOOSEFONTA &cf, DialogPlan &plan) {
-  StartStandardPlan(plan, "フォント");
+  StartStandardPlan(plan, captions::kFont);
   const DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP;
   AddPlanItem(plan, "Static", "フォント名(&F):", SS_LEFT | WS_GROUP, 0xFFFF, 7, 7, 98, 9);
   AddPlanItem(plan, "ComboBox", "", list | CBS_SORT, kFaceId, 7, 18, 98, 76);
@@ -169,11 +170,13 @@ void BuildPlan(const CHOOSEFONTA &cf, DialogPlan &plan) {
     AddPlanItem(plan, "Button", "下線(&U)", BS_AUTOCHECKBOX | WS_TABSTOP, kUnderlineId, 13, 123, 60, 10);
     AddPlanItem(plan, "ComboBox", "", list, kColorId, 13, 146, 82, 100);
   }
-  AddPlanItem(plan, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, 231, 18, 45, 14);
-  AddPlanItem(plan, "Button", "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, 231, 36, 45, 14);
-  if (cf.Flags & CF_APPLY) AddPlanItem(plan, "Button", "適用(&A)", BS_PUSHBUTTON | WS_TABSTOP, kApplyId, 231, 54, 45, 14);
+  AddPlanItem(plan, "Button", captions::kOk, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, 231, 18, 45, 14);
+  AddPlanItem(plan, "Button", captions::kCancel, BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, 231, 36, 45, 14);
+  if (cf.Flags & CF_APPLY) {
+    AddPlanItem(plan, "Button", captions::kApply, BS_PUSHBUTTON | WS_TABSTOP, kApplyId, 231, 54, 45, 14);
+  }
   if (cf.Flags & CF_SHOWHELP) {
-    AddPlanItem(plan, "Button", "ヘルプ(&H)", BS_PUSHBUTTON | WS_TABSTOP, kHelpButtonId, 231, 72, 45, 14);
+    AddPlanItem(plan, "Button", captions::kHelpWithKey, BS_PUSHBUTTON | WS_TABSTOP, kHelpButtonId, 231, 72, 45, 14);
   }
   SetPlanRect(plan, 0, 0, 283, 170);
 }

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 
-#include "user/CommonDialogs.h"
+#include "comdlg/CommonDialogs.h"
 #include "user/Diagnostics.h"
 #include "user/Dialogs.h"
+#include "user/SystemCaptions.h"
 
+using namespace standin::comdlg;
 using namespace standin::user;
 
 namespace {
@@ -105,7 +107,7 @@ class CColorPart : public CCommonDialogPart {
 };
 
 void BuildPlan(const CHOOSECOLORA &cc, DialogPlan &plan) {
-  StartStandardPlan(plan, "色の設定");
+  StartStandardPlan(plan, captions::kColor);
   static const char *const kLabels[6] = {"色合い(&E):", "鮮やかさ(&S):", "明るさ(&L):", "赤(&R):", "緑(&G):", "青(&U):"};
   for (int i = 0; i < 6; ++i) {
     const int x = i < 3 ? 152 : 222;
@@ -116,9 +118,9 @@ void BuildPlan(const CHOOSECOLORA &cc, DialogPlan &plan) {
   }
   AddPlanItem(plan, "Button", "色の作成(&D) >>", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, kDefineCustomId, 4, 150,
               138, 14);
-  AddPlanItem(plan, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, 4, 166, 44, 14);
-  AddPlanItem(plan, "Button", "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, 52, 166, 44, 14);
-  AddPlanItem(plan, "Button", "ヘルプ(&H)", BS_PUSHBUTTON | WS_TABSTOP, kHelpButtonId, 100, 166, 44, 14);
+  AddPlanItem(plan, "Button", captions::kOk, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, 4, 166, 44, 14);
+  AddPlanItem(plan, "Button", captions::kCancel, BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, 52, 166, 44, 14);
+  AddPlanItem(plan, "Button", captions::kHelpWithKey, BS_PUSHBUTTON | WS_TABSTOP, kHelpButtonId, 100, 166, 44, 14);
   AddPlanItem(plan, "Button", "色の追加(&A)", BS_PUSHBUTTON | WS_TABSTOP, kAddCustomId, 152, 166, 142, 14);
   // The custom part starts closed: hidden and disabled until opened.
   for (DialogItemPlan &item : plan.items) {

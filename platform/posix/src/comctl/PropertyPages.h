@@ -8,7 +8,7 @@
 
 #include <DialogTemplateReader.h>
 
-namespace standin::user {
+namespace standin::comctl {
 
 struct PropertyPage {
   std::vector<BYTE> copy;  // the caller's record, dwSize bytes; a page procedure's lParam points here
@@ -32,4 +32,4 @@ void ReleasePage(PropertyPage &page);
 // Loads a string the API may get as a pointer or as a string id of hInstance.
 std::string StringOrResource(HINSTANCE hInstance, LPCSTR text);
 
-}  // namespace standin::user
+}  // namespace standin::comctl

@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "user/CommonDialogs.h"
+#include "comdlg/CommonDialogs.h"
 #include "user/Diagnostics.h"
 #include "user/Dialogs.h"
 #include "user/ShownWindows.h"
+#include "user/SystemCaptions.h"
 
+using namespace standin::comdlg;
 using namespace standin::user;
 
 namespace {
@@ -185,9 +187,9 @@ void BuildPlan(const FileDialog &d, DialogPlan &plan) {
   }
   AddPlanItem(plan, "Button", d.save ? "保存(&S)" : "開く(&O)", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, 236,
               6, 50, 14);
-  AddPlanItem(plan, "Button", "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, 236, 24, 50, 14);
+  AddPlanItem(plan, "Button", captions::kCancel, BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, 236, 24, 50, 14);
   if (flags & OFN_SHOWHELP) {
-    AddPlanItem(plan, "Button", "ヘルプ(&H)", BS_PUSHBUTTON | WS_TABSTOP, kHelpButtonId, 236, 42, 50, 14);
+    AddPlanItem(plan, "Button", captions::kHelpWithKey, BS_PUSHBUTTON | WS_TABSTOP, kHelpButtonId, 236, 42, 50, 14);
   }
   SetPlanRect(plan, 0, 0, 293, 60);
 }
@@ -210,7 +212,7 @@ BOOL RunFileDialog(LPOPENFILENAMEA lpofn, bool save) {
     SetCommonDialogError(CDERR_DIALOGFAILURE);
     return FALSE;
   }
-  FileDialog d{lpofn, save, lpofn->lpstrTitle ? lpofn->lpstrTitle : (save ? "名前を付けて保存" : "開く")};
+  FileDialog d{lpofn, save, lpofn->lpstrTitle ? lpofn->lpstrTitle : (save ? captions::kSaveAs : captions::kOpen)};
   StandinShownWindow shown{};
   shown.kind = save ? STANDIN_SHOWN_SAVEFILE : STANDIN_SHOWN_OPENFILE;
   shown.flags = lpofn->Flags;

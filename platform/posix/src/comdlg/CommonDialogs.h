@@ -5,7 +5,7 @@
 
 #include "user/Dialogs.h"
 
-namespace standin::user {
+namespace standin::comdlg {
 
 // The code CommDlgExtendedError reports for the calling thread's last common dialog.
 void SetCommonDialogError(DWORD code);
@@ -32,8 +32,8 @@ class CCommonDialogPart {
 
 // Creates the dialog from plan, runs it modally, and records it in shown with its result.
 // TRUE after OK.
-BOOL RunCommonDialog(CCommonDialogPart &part, DialogPlan &plan, HWND hWndOwner, StandinShownWindow &shown);
+BOOL RunCommonDialog(CCommonDialogPart &part, user::DialogPlan &plan, HWND hWndOwner, StandinShownWindow &shown);
 
 inline constexpr WORD kHelpButtonId = 0x040E;
 
-}  // namespace standin::user
+}  // namespace standin::comdlg
