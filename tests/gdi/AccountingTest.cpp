@@ -9,6 +9,7 @@
 #include "BmpFiles.h"
 #include "Canvas.h"
 #include "DibTarget.h"
+#include "HandleFaults.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ HGDIOBJ MakeCompatibleBitmap() {
 class LiveObjects : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(LiveObjects, CreateCountsOnceAndDeleteOnce) {
+  ExpectHandleFaults(1);
   const KindCase &c = GetParam();
   const int before = StandinLiveGdiObjects(c.kind), beforeAll = StandinLiveGdiObjects(STANDIN_GDI_ALL);
   HGDIOBJ h = c.create();
@@ -49,9 +51,11 @@ TEST_P(LiveObjects, CreateCountsOnceAndDeleteOnce) {
   EXPECT_TRUE(DeleteObject(h));
   EXPECT_EQ(StandinLiveGdiObjects(c.kind), before);
   EXPECT_EQ(StandinGetGdiCounters().badDeletes, 0);
-  // The second delete of the same handle fails and is counted.
+  // The second delete of the same handle fails and is counted, as a handle fault too.
+  const LONG nFaults = StandinHandleFaults();
   EXPECT_FALSE(DeleteObject(h));
   EXPECT_EQ(StandinGetGdiCounters().badDeletes, 1);
+  EXPECT_EQ(StandinHandleFaults(), nFaults + 1);
   EXPECT_EQ(StandinLiveGdiObjects(c.kind), before);
 }
 
@@ -66,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &param) { return std::string(param.param.name); });
 
 TEST(Accounting, ContextsCountUntilDeletedOrReleased) {
+  ExpectHandleFaults(2);
   const int before = StandinLiveGdiObjects(STANDIN_GDI_DC);
   HDC memory = CreateCompatibleDC(nullptr);
   HDC screen = GetDC(nullptr);
@@ -79,10 +84,14 @@ TEST(Accounting, ContextsCountUntilDeletedOrReleased) {
   EXPECT_TRUE(DeleteDC(memory));
   EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_DC), before);
   EXPECT_EQ(StandinGetGdiCounters().badDeletes, 0);
+  // Contexts gone are handle faults; a null handle is refused, but is none.
+  const LONG nFaults = StandinHandleFaults();
   EXPECT_FALSE(DeleteDC(memory));
   EXPECT_EQ(ReleaseDC(nullptr, screen), 0);
+  EXPECT_EQ(StandinHandleFaults(), nFaults + 2);
   EXPECT_FALSE(DeleteObject(nullptr));
   EXPECT_EQ(StandinGetGdiCounters().badDeletes, 3);
+  EXPECT_EQ(StandinHandleFaults(), nFaults + 2);
   DestroyWindow(hwnd);
 }
 
@@ -124,6 +133,7 @@ TEST(Accounting, CountsFontCreationAndMeasuringCalls) {
 }
 
 TEST(Accounting, SelectedBitmapCannotBeDeleted) {
+  ExpectHandleFaults(1);
   HDC hdc = CreateCompatibleDC(nullptr);
   const int before = StandinLiveGdiObjects(STANDIN_GDI_BITMAP);
   HBITMAP hbm = CreateCompatibleBitmap(hdc, 2, 2);

@@ -93,8 +93,7 @@ TEST(ClipPath, TextPathCutsTheGlyphOutOfACircle) {
   ASSERT_TRUE(EndPath(canvas.Dc()));
   EXPECT_EQ(canvas.CountOther(canvas.All(), kWhite), 0);  // text in a path draws nothing
   ASSERT_TRUE(SelectClipPath(canvas.Dc(), RGN_DIFF));
-  HBRUSH hbr = CreateSolidBrush(kRed);
-  Selected brush(canvas.Dc(), hbr, false);
+  Selected brush(canvas.Dc(), CreateSolidBrush(kRed));
   Selected pen(canvas.Dc(), GetStockObject(NULL_PEN), false);
   Ellipse(canvas.Dc(), 0, 0, 40, 40);
 
@@ -117,7 +116,6 @@ TEST(ClipPath, TextPathCutsTheGlyphOutOfACircle) {
   // The cut-out is the glyph: it agrees with the drawn ink up to the anti-aliased rim.
   EXPECT_LT(cutWithoutInk, cut / 10);
   EXPECT_LT(solidInkNotCut, cut / 10);
-  DeleteObject(hbr);
 }
 
 TEST(ClipPath, PathCallsOutOfOrderFail) {

@@ -17,6 +17,7 @@
 
 #include "BmpFiles.h"
 #include "Canvas.h"
+#include "HandleFaults.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ TEST(StandinBehaviour, SetPixelOutsideSurfaceOrClipFails) {
 }
 
 TEST(StandinBehaviour, SelectedFontGoesWhenDeselected) {
+  ExpectHandleFaults(2);  // the delete while selected, and the second delete
   HDC first = CreateCompatibleDC(nullptr);
   HDC second = CreateCompatibleDC(nullptr);
   LOGFONTA lf = MakeFont(kMsGothic, -12);

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "Canvas.h"
+#include "HandleFaults.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ HWND MakeChipWindow(int width, int height) {
 }
 
 TEST(Windows, StaticWindowHasItsClientSizeUntilDestroyed) {
+  ExpectHandleFaults(1);  // the second DestroyWindow
   const int before = StandinLiveWindows();
   HWND hwnd = MakeChipWindow(211, 129);
   ASSERT_NE(hwnd, nullptr);
@@ -38,6 +40,29 @@ TEST(Windows, StaticWindowHasItsClientSizeUntilDestroyed) {
   EXPECT_FALSE(DestroyWindow(hwnd));
   EXPECT_EQ(GetDC(hwnd), nullptr);
   EXPECT_EQ(StandinLiveWindows(), before);
+}
+
+TEST(Windows, SendingToADestroyedWindowIsAFaultAndAPostedMessageIsDropped) {
+  ExpectHandleFaults(2);
+  HWND hwnd = MakeChipWindow(4, 4);
+  HWND hTaken = MakeChipWindow(4, 4);
+  PostMessageA(hwnd, WM_USER, 0, 0);
+  PostMessageA(hTaken, WM_USER, 0, 0);
+  MSG taken{};
+  ASSERT_TRUE(PeekMessageA(&taken, hTaken, 0, 0, PM_REMOVE));
+  const LONG nFaults = StandinHandleFaults();
+  DestroyWindow(hwnd);
+  DestroyWindow(hTaken);
+  // The queue lets go of the first; the second, already taken, is dispatched to nobody.
+  MSG msg{};
+  EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(DispatchMessageA(&taken), 0);
+  EXPECT_EQ(SendMessageA(nullptr, WM_USER, 0, 0), 0);
+  EXPECT_EQ(StandinHandleFaults(), nFaults);
+  EXPECT_EQ(SendMessageA(hwnd, WM_USER, 0, 0), 0);
+  EXPECT_EQ(StandinHandleFaults(), nFaults + 1);
+  EXPECT_FALSE(DestroyWindow(hwnd));
+  EXPECT_EQ(StandinHandleFaults(), nFaults + 2);
 }
 
 TEST(Windows, ClassNamesIgnoreCaseAndUnknownOnesFail) {

@@ -8,7 +8,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
+
+#include "HandleFaults.h"
 
 namespace {
 
@@ -28,13 +31,56 @@ TEST(StandinKernelTest, InjectedFailureHitsTheNthAllocationAndLeavesTheBlock) {
   EXPECT_EQ(StandinLiveGlobalBlocks(), nLive - 1);
 }
 
-TEST(StandinKernelTest, StaleHandlesAreRefused) {
+TEST(StandinKernelTest, EveryUseOfAFreedOrUnknownHandleIsOneFault) {
+  const struct {
+    const char *pszFunction;
+    bool (*use)(HGLOBAL h);  // true when the call was refused as it must be
+  } aCases[] = {
+      {"GlobalFree", [](HGLOBAL h) { return GlobalFree(h) == h; }},
+      {"GlobalLock", [](HGLOBAL h) { return GlobalLock(h) == nullptr; }},
+      {"GlobalUnlock", [](HGLOBAL h) { return !GlobalUnlock(h); }},
+      {"GlobalSize", [](HGLOBAL h) { return GlobalSize(h) == 0; }},
+      {"GlobalReAlloc", [](HGLOBAL h) { return GlobalReAlloc(h, 8, GMEM_MOVEABLE) == nullptr; }},
+  };
+  ExpectHandleFaults(2 * static_cast<int>(std::size(aCases)));
+  HGLOBAL hFreed = GlobalAlloc(GMEM_MOVEABLE, 4);
+  ASSERT_EQ(GlobalFree(hFreed), nullptr);
+  const int nLive = StandinLiveGlobalBlocks();
+  for (const auto &c : aCases) {
+    for (HGLOBAL h : {hFreed, reinterpret_cast<HGLOBAL>(0x7FFF0123)}) {
+      const LONG nFaults = StandinHandleFaults();
+      SetLastError(ERROR_SUCCESS);
+      EXPECT_TRUE(c.use(h)) << c.pszFunction << " " << h;
+      EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE)) << c.pszFunction << " " << h;
+      EXPECT_EQ(StandinHandleFaults(), nFaults + 1) << c.pszFunction << " " << h;
+    }
+  }
+  EXPECT_EQ(StandinLiveGlobalBlocks(), nLive);
+  // Freeing null is allowed, and a live block's uses are no faults.
+  const LONG nFaults = StandinHandleFaults();
+  EXPECT_EQ(GlobalFree(nullptr), nullptr);
   HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 4);
-  ASSERT_EQ(GlobalFree(h), nullptr);
-  EXPECT_EQ(GlobalLock(h), nullptr);
-  EXPECT_EQ(GlobalSize(h), 0u);
-  EXPECT_EQ(GlobalFree(h), h);  // a second free is refused, not repeated
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+  EXPECT_NE(GlobalLock(h), nullptr);
+  GlobalUnlock(h);
+  EXPECT_EQ(GlobalSize(h), 4u);
+  EXPECT_EQ(GlobalFree(h), nullptr);
+  EXPECT_EQ(StandinHandleFaults(), nFaults);
+}
+
+TEST(StandinKernelTest, InjectedLockFailureHitsTheNthLockOfAMovableBlock) {
+  HGLOBAL hMovable = GlobalAlloc(GMEM_MOVEABLE, 4);
+  HGLOBAL hFixed = GlobalAlloc(GMEM_FIXED, 4);
+  StandinFailGlobalLockAfter(2);
+  EXPECT_EQ(GlobalLock(hFixed), hFixed);  // a fixed block is its address: it cannot fail
+  EXPECT_NE(GlobalLock(hMovable), nullptr);
+  GlobalUnlock(hMovable);
+  EXPECT_EQ(GlobalLock(hMovable), nullptr);  // the second lock of a movable block
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DISCARDED));
+  EXPECT_FALSE(GlobalUnlock(hMovable));  // nothing was locked
+  EXPECT_NE(GlobalLock(hMovable), nullptr);  // disarmed again
+  GlobalUnlock(hMovable);
+  GlobalFree(hFixed);
+  GlobalFree(hMovable);
 }
 
 TEST(StandinKernelTest, LocalTimeCanBeFixedByCallOrEnvironment) {

@@ -122,7 +122,8 @@ CChipHarness::CChipHarness(int nYear, int nMonth, int nDay, int nWidth, int nHei
 }
 
 CChipHarness::~CChipHarness() {
-  DestroyWindow(m_hWnd);
+  // A test may have destroyed the window already, to hand the chip a dead one.
+  if (IsWindow(m_hWnd)) DestroyWindow(m_hWnd);
 }
 
 void CChipHarness::Update(const char *pszText) {

@@ -147,13 +147,15 @@ std::vector<CMeasuredRow> MeasureTextRows() {
         for (LONG magnitude = 8; magnitude <= 48; ++magnitude) {
           const LONG height = sign * magnitude;
           HFONT hFont = CreateCaseFont(face, weight, height);
-          CCanvas canvas(hFont);
-          if (canvas.IsValid()) {
-            rows.push_back({Key("metrics", face, weight, height), MetricsFigures(canvas.Dc())});
-            rows.push_back({Key("extent", face, weight, height), ExtentFigures(canvas.Dc())});
-            if (std::find(std::begin(kInkHeights), std::end(kInkHeights), height) != std::end(kInkHeights)) {
-              for (const InkGlyph &glyph : kInkGlyphs) {
-                rows.push_back({Key("ink", face, weight, height) + " " + glyph.label, InkFigures(canvas, glyph.text)});
+          {
+            CCanvas canvas(hFont);  // lets go of the font before it is deleted
+            if (canvas.IsValid()) {
+              rows.push_back({Key("metrics", face, weight, height), MetricsFigures(canvas.Dc())});
+              rows.push_back({Key("extent", face, weight, height), ExtentFigures(canvas.Dc())});
+              if (std::find(std::begin(kInkHeights), std::end(kInkHeights), height) != std::end(kInkHeights)) {
+                for (const InkGlyph &glyph : kInkGlyphs) {
+                  rows.push_back({Key("ink", face, weight, height) + " " + glyph.label, InkFigures(canvas, glyph.text)});
+                }
               }
             }
           }

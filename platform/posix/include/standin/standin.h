@@ -16,8 +16,20 @@ WINBASEAPI void WINAPI StandinSetLocalTime(const SYSTEMTIME *pTime);
 /* Makes the n-th following GlobalAlloc or GlobalReAlloc (1 = the next one) fail; 0 disarms. */
 WINBASEAPI void WINAPI StandinFailGlobalAllocAfter(int n);
 
+/* Makes the n-th following GlobalLock of a movable block (1 = the next one) fail as for a
+   discarded block: it gives null and locks nothing. 0 disarms. */
+WINBASEAPI void WINAPI StandinFailGlobalLockAfter(int n);
+
 /* Number of global memory blocks allocated and not yet freed. */
 WINBASEAPI int WINAPI StandinLiveGlobalBlocks(void);
+
+/* Handle faults since the start of the process: uses where Windows is undefined or fails, each
+   also reported on stderr. A freed or unknown global handle given to GlobalFree (null is no
+   fault), GlobalLock, GlobalUnlock, GlobalSize or GlobalReAlloc; DeleteObject of an object
+   already deleted or still selected into a context, DeleteDC or ReleaseDC of a context already
+   gone; DestroyWindow of, or SendMessage to, a destroyed window. A posted message whose window
+   goes before it is dispatched is dropped, as the system drops it, and is no fault. */
+WINBASEAPI LONG WINAPI StandinHandleFaults(void);
 
 /* Number of file handles opened and not yet closed. */
 WINBASEAPI int WINAPI StandinLiveFiles(void);

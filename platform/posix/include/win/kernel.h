@@ -65,6 +65,7 @@ WINBASEAPI VOID WINAPI SetLastError(DWORD dwErrCode);
 #define ERROR_READ_FAULT 30
 #define ERROR_INVALID_PARAMETER 87
 #define ERROR_INSUFFICIENT_BUFFER 122
+#define ERROR_DISCARDED 157
 
 /* Files, for reading only: what a program needs to look at a file before loading it. */
 typedef struct _FILETIME {

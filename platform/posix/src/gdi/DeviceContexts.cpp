@@ -2,6 +2,7 @@
 #include "gdi/DeviceContexts.h"
 
 #include "gdi/SavedStates.h"
+#include "kernel/HandleFaults.h"
 
 #include <type_traits>
 #include <utility>
@@ -102,6 +103,7 @@ BOOL WINAPI DeleteDC(HDC hdc) {
   DeviceContext *dc = Lookup<DeviceContext>(hdc);
   if (!dc) {
     CountBadDelete();
+    if (WasDeleted(hdc)) standin::ReportHandleFault("DeleteDC of the deleted context %p", hdc);
     return FALSE;
   }
   if (dc->dcKind != DcKind::Memory) return FALSE;  // a context from GetDC goes back by ReleaseDC

@@ -114,6 +114,8 @@ T *Lookup(const void *handle) {
   Object *object = Lookup(handle);
   return object && object->kind == T::kKind ? static_cast<T *>(object) : nullptr;
 }
+// True for a handle this registry handed out whose object has been deleted since.
+bool WasDeleted(const void *handle);
 // Destroys a registered object (stock objects are never unregistered).
 void Unregister(Object *object);
 

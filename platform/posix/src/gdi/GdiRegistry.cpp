@@ -14,13 +14,15 @@ namespace standin::gdi {
 namespace {
 
 constexpr int kStockCount = DEFAULT_GUI_FONT + 1;
+constexpr uintptr_t kFirstHandle = 0x10000;
+constexpr uintptr_t kHandleStep = 4;
 
 struct Registry {
   Registry();
 
   std::recursive_mutex mutex;
   std::unordered_map<const void *, std::unique_ptr<Object>> objects;
-  uintptr_t nextHandle = 0x10000;  // handles are never reused, so a stale one stays stale
+  uintptr_t nextHandle = kFirstHandle;  // handles are never reused, so a stale one stays stale
   int live[7] = {};                // by Kind; index 0 unused
   StandinGdiCounters counters{};
   Object *stock[kStockCount] = {};
@@ -36,7 +38,7 @@ struct Registry {
     } catch (const std::bad_alloc &) {
       return nullptr;
     }
-    nextHandle += 4;
+    nextHandle += kHandleStep;
     return handle;
   }
 
@@ -124,6 +126,14 @@ Object *Lookup(const void *handle) {
   if (!handle) return nullptr;
   auto it = r.objects.find(handle);
   return it == r.objects.end() || it->second->deletePending ? nullptr : it->second.get();
+}
+
+bool WasDeleted(const void *handle) {
+  Registry &r = TheRegistry();
+  const auto n = reinterpret_cast<uintptr_t>(handle);
+  if (n < kFirstHandle || n >= r.nextHandle || (n - kFirstHandle) % kHandleStep != 0) return false;
+  auto it = r.objects.find(handle);
+  return it == r.objects.end() || it->second->deletePending;
 }
 
 void Deselect(Object *object) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gdi/GdiObjects.h"
+#include "kernel/HandleFaults.h"
 
 using namespace standin::gdi;
 
@@ -26,9 +27,13 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho) {
   Object *object = Lookup(ho);
   if (!object) {
     CountBadDelete();
+    if (WasDeleted(ho)) standin::ReportHandleFault("DeleteObject of the deleted object %p", ho);
     return FALSE;
   }
   if (object->stock) return TRUE;
+  if (object->kind != Kind::DC && object->selections > 0) {
+    standin::ReportHandleFault("DeleteObject of %p, still selected into a context", ho);
+  }
   // A context goes by DeleteDC, and a bitmap cannot go while a context draws into it. A font,
   // brush or pen deleted while selected goes when it is deselected; its handle is dead at once.
   if (object->kind == Kind::DC || (object->kind == Kind::Bitmap && object->selections > 0)) return FALSE;

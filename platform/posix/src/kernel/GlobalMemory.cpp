@@ -1,7 +1,9 @@
 // Global memory handles: every handle is looked up in a registry, so a stale or foreign
-// handle is refused instead of being dereferenced.
+// handle is refused instead of being dereferenced, and counted as a handle fault.
 #include <windows.h>
 #include <standin/standin.h>
+
+#include "kernel/HandleFaults.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +11,10 @@
 #include <unordered_map>
 
 namespace {
+
+// Movable handles are numbers from here on, never reused, so a freed one is told from a foreign one.
+constexpr uintptr_t kFirstHandle = 0x10000;
+constexpr uintptr_t kHandleStep = 8;
 
 struct Block {
   unsigned char *data = nullptr;
@@ -20,8 +26,9 @@ struct Block {
 struct Registry {
   std::mutex lock;
   std::unordered_map<HGLOBAL, Block> blocks;
-  int failAfter = 0;  // 0: disarmed; n: the n-th allocation from now fails
-  uintptr_t nextHandle = 0x10000;
+  int failAfter = 0;      // 0: disarmed; n: the n-th allocation from now fails
+  int failLockAfter = 0;  // the same for locks of movable blocks
+  uintptr_t nextHandle = kFirstHandle;
 };
 
 Registry &registry() {
@@ -30,15 +37,19 @@ Registry &registry() {
 }
 
 // Must be called with the registry locked.
-bool injectedFailure(Registry &r) {
-  if (r.failAfter <= 0) return false;
-  return --r.failAfter == 0;
+bool injectedFailure(int &failAfter) {
+  if (failAfter <= 0) return false;
+  return --failAfter == 0;
 }
 
-// Must be called with the registry locked; an unknown handle sets the error and gives null.
-Block *findBlock(Registry &r, HGLOBAL h) {
+// Must be called with the registry locked; an unknown handle sets the error, is reported as
+// the fault of the function named and gives null.
+Block *findBlock(Registry &r, HGLOBAL h, const char *pszFunction) {
   auto it = r.blocks.find(h);
   if (it == r.blocks.end()) {
+    const auto n = reinterpret_cast<uintptr_t>(h);
+    const bool freed = n >= kFirstHandle && n < r.nextHandle && (n - kFirstHandle) % kHandleStep == 0;
+    standin::ReportHandleFault("%s of %s global handle %p", pszFunction, freed ? "a freed" : "an unknown", h);
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
   }
@@ -58,7 +69,7 @@ extern "C" {
 HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes) {
   Registry &r = registry();
   std::lock_guard<std::mutex> guard(r.lock);
-  if (injectedFailure(r)) {
+  if (injectedFailure(r.failAfter)) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
@@ -70,7 +81,7 @@ HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes) {
   HGLOBAL h;
   if (uFlags & GMEM_MOVEABLE) {
     h = reinterpret_cast<HGLOBAL>(r.nextHandle);
-    r.nextHandle += 8;
+    r.nextHandle += kHandleStep;
   } else {
     h = data;  // a fixed block's handle is its address, as on the real platform
   }
@@ -81,9 +92,9 @@ HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes) {
 HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags) {
   Registry &r = registry();
   std::lock_guard<std::mutex> guard(r.lock);
-  Block *b = findBlock(r, hMem);
+  Block *b = findBlock(r, hMem, "GlobalReAlloc");
   if (!b) return nullptr;
-  if (injectedFailure(r)) {
+  if (injectedFailure(r.failAfter)) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
@@ -116,10 +127,13 @@ HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags) {
 LPVOID WINAPI GlobalLock(HGLOBAL hMem) {
   Registry &r = registry();
   std::lock_guard<std::mutex> guard(r.lock);
-  Block *b = findBlock(r, hMem);
+  Block *b = findBlock(r, hMem, "GlobalLock");
   if (!b) return nullptr;
   if (!(b->flags & GMEM_MOVEABLE)) return b->data;
-  if (b->size == 0) return nullptr;  // a discarded block
+  if (b->size == 0 || injectedFailure(r.failLockAfter)) {
+    SetLastError(ERROR_DISCARDED);
+    return nullptr;  // a discarded block
+  }
   ++b->locks;
   return b->data;
 }
@@ -127,7 +141,7 @@ LPVOID WINAPI GlobalLock(HGLOBAL hMem) {
 BOOL WINAPI GlobalUnlock(HGLOBAL hMem) {
   Registry &r = registry();
   std::lock_guard<std::mutex> guard(r.lock);
-  Block *b = findBlock(r, hMem);
+  Block *b = findBlock(r, hMem, "GlobalUnlock");
   if (!b) return FALSE;
   if (b->locks > 0) --b->locks;
   if (b->locks == 0) SetLastError(ERROR_SUCCESS);
@@ -137,7 +151,8 @@ BOOL WINAPI GlobalUnlock(HGLOBAL hMem) {
 HGLOBAL WINAPI GlobalFree(HGLOBAL hMem) {
   Registry &r = registry();
   std::lock_guard<std::mutex> guard(r.lock);
-  Block *b = findBlock(r, hMem);
+  if (!hMem) return nullptr;
+  Block *b = findBlock(r, hMem, "GlobalFree");
   if (!b) return hMem;
   std::free(b->data);
   r.blocks.erase(hMem);
@@ -147,7 +162,7 @@ HGLOBAL WINAPI GlobalFree(HGLOBAL hMem) {
 SIZE_T WINAPI GlobalSize(HGLOBAL hMem) {
   Registry &r = registry();
   std::lock_guard<std::mutex> guard(r.lock);
-  Block *b = findBlock(r, hMem);
+  Block *b = findBlock(r, hMem, "GlobalSize");
   return b ? b->size : 0;
 }
 
@@ -155,6 +170,12 @@ void WINAPI StandinFailGlobalAllocAfter(int n) {
   Registry &r = registry();
   std::lock_guard<std::mutex> guard(r.lock);
   r.failAfter = n > 0 ? n : 0;
+}
+
+void WINAPI StandinFailGlobalLockAfter(int n) {
+  Registry &r = registry();
+  std::lock_guard<std::mutex> guard(r.lock);
+  r.failLockAfter = n > 0 ? n : 0;
 }
 
 int WINAPI StandinLiveGlobalBlocks(void) {

@@ -1,5 +1,7 @@
 // Sending is a direct call of the window's procedure on the caller's thread; dispatching hands
-// a queued message to its window, or a timer's message to its callback.
+// a queued message to its window, or a timer's message to its callback. A message taken from
+// the queue whose window went meanwhile is dropped, as the system drops it.
+#include "kernel/HandleFaults.h"
 #include "user/WindowTree.h"
 
 namespace {
@@ -22,6 +24,9 @@ extern "C" {
 LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
   WNDPROC proc = ProcedureOf(hWnd);
   if (!proc) {
+    if (WasDestroyed(hWnd)) {
+      standin::ReportHandleFault("message 0x%04x sent to the destroyed window %p", Msg, static_cast<void *>(hWnd));
+    }
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }

@@ -1,6 +1,7 @@
 // Device contexts of windows and of the screen. The screen has no surface here: drawing on it
 // shows nothing, but its capabilities are those of a 96 dpi true-colour display.
 #include "gdi/DeviceContexts.h"
+#include "kernel/HandleFaults.h"
 #include "user/WindowTree.h"
 
 using namespace standin;
@@ -19,6 +20,7 @@ int WINAPI ReleaseDC(HWND, HDC hDC) {
   gdi::DeviceContext *dc = gdi::Lookup<gdi::DeviceContext>(hDC);
   if (!dc) {
     gdi::CountBadDelete();
+    if (gdi::WasDeleted(hDC)) ReportHandleFault("ReleaseDC of the released context %p", hDC);
     return 0;
   }
   if (dc->dcKind == gdi::DcKind::Memory) return 0;  // a memory context goes by DeleteDC

@@ -3,6 +3,7 @@
 // WM_NCDESTROY (children first). Owned windows go before their owner.
 #include <standin/standin.h>
 
+#include "kernel/HandleFaults.h"
 #include "user/Hooks.h"
 #include "user/MessageQueue.h"
 #include "user/WindowClasses.h"
@@ -102,6 +103,7 @@ BOOL WINAPI DestroyWindow(HWND hWnd) {
     TreeLock lock(TreeMutex());
     Window *w = Lookup(hWnd);
     if (!w) {
+      if (WasDestroyed(hWnd)) standin::ReportHandleFault("DestroyWindow of the destroyed window %p", hWnd);
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
       return FALSE;
     }

@@ -7,11 +7,14 @@ namespace standin::user {
 
 namespace {
 
+constexpr uintptr_t kFirstHandle = 0x20000;
+constexpr uintptr_t kHandleStep = 4;
+
 struct Tree {
   std::unordered_map<HWND, std::unique_ptr<Window>> windows;
   std::vector<std::function<void(HWND)>> forgetters;
   std::vector<HWND> topLevel;
-  uintptr_t nextHandle = 0x20000;
+  uintptr_t nextHandle = kFirstHandle;
 };
 
 Tree &TheTree() {
@@ -41,10 +44,17 @@ Window *Lookup(HWND hWnd) {
   return it == t.windows.end() ? nullptr : it->second.get();
 }
 
+bool WasDestroyed(HWND hWnd) {
+  TreeLock lock(TreeMutex());
+  Tree &t = TheTree();
+  const auto n = reinterpret_cast<uintptr_t>(hWnd);
+  return n >= kFirstHandle && n < t.nextHandle && (n - kFirstHandle) % kHandleStep == 0 && !Lookup(hWnd);
+}
+
 HWND Insert(std::unique_ptr<Window> window) {
   Tree &t = TheTree();
   HWND hWnd = reinterpret_cast<HWND>(t.nextHandle);
-  t.nextHandle += 4;
+  t.nextHandle += kHandleStep;
   window->hwnd = hWnd;
   if (window->parent) {
     if (Window *parent = Lookup(window->parent)) parent->children.push_back(hWnd);

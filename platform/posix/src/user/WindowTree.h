@@ -45,6 +45,9 @@ using TreeLock = std::lock_guard<std::recursive_mutex>;
 // The record of a live window, or null; only under TreeLock.
 Window *Lookup(HWND hWnd);
 
+// True for a handle of a window that existed and has been destroyed since.
+bool WasDestroyed(HWND hWnd);
+
 // Adds a record and hands out its new handle; only under TreeLock.
 HWND Insert(std::unique_ptr<Window> window);
 
