@@ -1,3 +1,4 @@
+#include <AfxTestControls.h>
 #include <afx.h>
 #include <gtest/gtest.h>
 
@@ -100,6 +101,22 @@ TEST(CMemFileTest, DetachHandsOverTheBuffer) {
   // The file can be used again and frees its new buffer itself.
   file.Write("again", 5);
   EXPECT_EQ(ReadAll(file), "again");
+}
+
+TEST(CMemFileTest, GrowthMadeToFailThrowsAndKeepsWhatTheFileHeld) {
+  CMemFile file(4);
+  AfxFailMemFileGrowthAfter(2);
+  file.Write("abcd", 4);  // the first growth still succeeds
+  bool bThrown = false;
+  try {
+    file.Write("e", 1);
+  } catch (const CFileException &e) {
+    bThrown = e.m_cause == CFileException::diskFull;
+  }
+  EXPECT_TRUE(bThrown);
+  EXPECT_EQ(ReadAll(file), "abcd");
+  file.Write("e", 1);  // disarmed again
+  EXPECT_EQ(ReadAll(file), "abcde");
 }
 
 }  // namespace

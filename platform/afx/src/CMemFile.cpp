@@ -1,14 +1,28 @@
 #include "CMemFile.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
+
+#include "AfxTestControls.h"
 
 namespace {
 
 // Counts are UINTs, so a file in memory stays below 2 GiB as a real one of this API would.
 constexpr SIZE_T kMaxFileSize = 0x7FFFFFFF;
 
+std::atomic<int> g_nFailGrowthAfter{0};
+
+bool GrowthFailsNow() {
+  int n = g_nFailGrowthAfter.load();
+  while (n > 0 && !g_nFailGrowthAfter.compare_exchange_weak(n, n - 1)) {
+  }
+  return n == 1;
+}
+
 }  // namespace
+
+void AfxFailMemFileGrowthAfter(int n) { g_nFailGrowthAfter.store(n > 0 ? n : 0); }
 
 CMemFile::CMemFile(UINT nGrowBytes)
     : m_lpBuffer(nullptr), m_nBufferSize(0), m_nFileSize(0), m_nPosition(0),
@@ -82,7 +96,9 @@ void CMemFile::GrowTo(SIZE_T nNewSize) {
   SIZE_T nCapacity = nSteps * m_nGrowBytes;
   if (nCapacity > kMaxFileSize) nCapacity = nNewSize;
   BYTE *lpNew;
-  if (m_bOwnsBuffer) {
+  if (GrowthFailsNow()) {
+    lpNew = nullptr;
+  } else if (m_bOwnsBuffer) {
     lpNew = static_cast<BYTE *>(realloc(m_lpBuffer, nCapacity));
   } else {
     // A caller's buffer is never resized under it: the file moves to one of its own.
