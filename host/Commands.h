@@ -17,6 +17,7 @@ int RunSettings(const std::vector<std::string> &args);
 int RunAbout(const std::vector<std::string> &args);
 int RunConfigure(const std::vector<std::string> &args);
 int RunEdit(const std::vector<std::string> &args);
+int RunVersion(const std::vector<std::string> &args);
 
 // Prints "orvocal: MESSAGE" as one line on stderr and returns nExitCode.
 int Fail(int nExitCode, const std::string &strMessage);

@@ -1,12 +1,11 @@
 // orvocal info: the plug-in's identification record, as DrawExSpecification fills it.
 #include "CommandOptions.h"
 #include "Commands.h"
-#include "HostPlatform.h"
 #include "PluginLocation.h"
 #include "PluginModule.h"
+#include "PluginReport.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -27,17 +26,6 @@ int RunInfo(const std::vector<std::string> &args) {
   if (const std::optional<int> nExit = ReadCommandLine(InfoSyntax(strPlugin), args)) return *nExit;
   PluginModule plugin;
   if (!plugin.Load(ResolvePluginPath(strPlugin), strError)) return Fail(kExitFailure, strError);
-
-  PluginSpecInfo record{};
-  plugin.Exports().DrawExSpecification(&record);
-  std::string strName(record.szName, strnlen(record.szName, sizeof record.szName));
-  std::string strNameUtf8;
-  if (!Cp932ToUtf8(strName, strNameUtf8)) strNameUtf8 = "(not code page 932)";
-  std::printf("name:    %s\n", strNameUtf8.c_str());
-  std::printf("dwSpec1: %u\n", static_cast<unsigned>(record.dwSpec1));
-  std::printf("dwSpec2: %u\n", static_cast<unsigned>(record.dwSpec2));
-  std::printf("dwSpec3: %u\n", static_cast<unsigned>(record.dwSpec3));
-  std::printf("dwSpec4: %u\n", static_cast<unsigned>(record.dwSpec4));
-  std::printf("dwSpec5: %u\n", static_cast<unsigned>(record.dwSpec5));
+  std::fputs(IdentificationText(plugin).c_str(), stdout);
   return kExitOk;
 }

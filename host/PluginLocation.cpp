@@ -6,25 +6,31 @@
 #include <filesystem>
 #include <system_error>
 
-namespace {
-
-std::string DefaultPluginPath() {
+std::vector<std::string> DefaultPluginPlaces() {
   const std::filesystem::path dir = Utf8Path(ExecutableDirectory());
   const std::filesystem::path candidates[] = {
       dir / ORVO_PLUGIN_FILE_NAME,
+      dir / ".." / "lib" / "orvocal" / ORVO_PLUGIN_FILE_NAME,
       dir / ".." / "plugin" / ORVO_PLUGIN_FILE_NAME,
   };
-  for (const std::filesystem::path &candidate : candidates) {
-    std::error_code error;
-    if (std::filesystem::is_regular_file(candidate, error)) return PathUtf8(candidate.lexically_normal());
-  }
-  return PathUtf8(candidates[0]);
+  std::vector<std::string> places;
+  for (const std::filesystem::path &candidate : candidates) places.push_back(PathUtf8(candidate.lexically_normal()));
+  return places;
 }
 
-}  // namespace
+std::string FindDefaultPlugin() {
+  for (const std::string &strPlace : DefaultPluginPlaces()) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(Utf8Path(strPlace), error)) return strPlace;
+  }
+  return std::string();
+}
 
 std::string ResolvePluginPath(const std::string &strGiven) {
-  if (strGiven.empty()) return DefaultPluginPath();
+  if (strGiven.empty()) {
+    const std::string strFound = FindDefaultPlugin();
+    return strFound.empty() ? DefaultPluginPlaces().front() : strFound;
+  }
   std::error_code error;
   std::filesystem::path absolute = std::filesystem::absolute(Utf8Path(strGiven), error);
   return error ? strGiven : PathUtf8(absolute.lexically_normal());

@@ -2,9 +2,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+// Where orvocal looks for its plug-in when none is named, in order: beside the executable, in
+// the library folder of an installation (../lib/orvocal/) and in the build tree's plugin folder
+// next to the executable's.
+std::vector<std::string> DefaultPluginPlaces();
+
+// The first of DefaultPluginPlaces() that holds a regular file, or "" when none does.
+std::string FindDefaultPlugin();
 
 // The plug-in the user named, as an absolute path, so that the loader opens that file and
-// does not search its own places for the name; with no name, the default plug-in: the one
-// beside the executable, else the one in the build tree's plugin folder next to the
-// executable's. When neither exists, the first place, so that a message can name it.
+// does not search its own places for the name; with no name, FindDefaultPlugin(), and when
+// that finds none the first place, so that a message can name it.
 std::string ResolvePluginPath(const std::string &strGiven);

@@ -16,6 +16,8 @@ class PluginModule {
   // holds nothing.
   bool Load(const std::string &strPath, std::string &strError);
   const PluginExports &Exports() const { return m_exports; }
+  // The loaded library, for its resources; nullptr before a successful Load.
+  HMODULE Handle() const { return m_hModule; }
 
  private:
   void Free();

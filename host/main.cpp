@@ -21,6 +21,8 @@ const char kHelp[] =
     "  about          show the plug-in's About box, print its result\n"
     "  configure      show the plug-in's configuration message, print its result\n"
     "\n"
+    "  --version      print the release and the plug-in's identification and version\n"
+    "                 record (orvocal --version --help)\n"
     "  -h, --help     show this help\n";
 
 }  // namespace
@@ -40,6 +42,7 @@ int main(int argc, char **argv) {
     std::fputs(kHelp, stdout);
     return kExitOk;
   }
+  if (strCommand == "--version") return RunVersion(args);
   if (strCommand == "render") return RunRender(args);
   if (strCommand == "settings") return RunSettings(args);
   if (strCommand == "info") return RunInfo(args);

@@ -430,6 +430,42 @@ std::string UnixLines(std::string strText) {
   return strText;
 }
 
+size_t Occurrences(const std::string &strText, const std::string &strPart) {
+  size_t n = 0;
+  for (size_t i = strText.find(strPart); i != std::string::npos; i = strText.find(strPart, i + 1)) ++n;
+  return n;
+}
+
+// --version: the release first, then the record of the plug-in found, or every place looked at.
+TEST_F(Orvocal, VersionNamesTheReleaseAndThePluginsRecord) {
+  EXPECT_TRUE(std::string(ORVO_RELEASE).starts_with("1.4.0.1-")) << ORVO_RELEASE;
+  RunResult found = Run({"--version"});
+  EXPECT_EQ(found.nExit, 0) << found.strErr;
+  const std::string strFound = UnixLines(found.strOut);
+  EXPECT_TRUE(strFound.starts_with("orvocal " ORVO_RELEASE "\nplug-in: ")) << strFound;
+  for (const char *pszLine : {"\nname:    Orvo", "\ndwSpec1: 256\n", "\nfile version:    1.4.0.1\n",
+                              "\nproduct version: 1.4.0.1\n"})
+    EXPECT_NE(strFound.find(pszLine), std::string::npos) << pszLine << " in " << strFound;
+
+  const fs::path folder = m_dir / "alone";
+  fs::create_directory(folder);
+  const fs::path program = folder / fs::path(ORVOCAL_PATH).filename();
+  fs::copy_file(ORVOCAL_PATH, program);
+  const std::u8string strProgram = program.u8string();
+  const int nExit = RunProgram(std::string(strProgram.begin(), strProgram.end()), {"--version"}, m_dir,
+                               m_dir / "out.txt", m_dir / "err.txt");
+  const std::string strAlone = UnixLines(ReadText(m_dir / "out.txt"));
+  EXPECT_EQ(nExit, 0) << ReadText(m_dir / "err.txt");
+  EXPECT_TRUE(strAlone.starts_with("orvocal " ORVO_RELEASE "\nplug-in: none found (looked for ")) << strAlone;
+  EXPECT_EQ(Occurrences(strAlone, fs::path(ORVOCAL_PLUGIN_PATH).filename().string()), 3u) << strAlone;
+  EXPECT_EQ(Occurrences(strAlone, (fs::path("lib") / "orvocal").make_preferred().string()), 1u) << strAlone;
+
+  RunResult missing = Run({"--version", "--plugin", "missing" + fs::path(ORVOCAL_PLUGIN_PATH).extension().string()});
+  EXPECT_EQ(missing.nExit, 1);
+  EXPECT_EQ(UnixLines(missing.strOut), "orvocal " ORVO_RELEASE "\n");
+  EXPECT_NE(missing.strErr.find("missing"), std::string::npos) << missing.strErr;
+}
+
 // Lines NAME=VALUE of `orvocal settings`, by name.
 std::map<std::string, std::string> SettingLines(const std::string &strText) {
   const std::string strOut = UnixLines(strText);

@@ -1,0 +1,45 @@
+// orvocal --version: the release, then what the plug-in it would load says about itself.
+#include "CommandOptions.h"
+#include "Commands.h"
+#include "PluginLocation.h"
+#include "PluginModule.h"
+#include "PluginReport.h"
+
+#include <cstdio>
+
+namespace {
+
+CommandSyntax VersionSyntax(std::string &strPluginPath) {
+  return CommandSyntax{
+      "orvocal --version [OPTIONS]",
+      "Prints orvocal's release, then the identification and version record of the plug-in\n"
+      "it loads, or where it looked when it found none.\n",
+      {PluginOption(strPluginPath)},
+      nullptr,
+      nullptr,
+  };
+}
+
+std::string JoinedPlaces() {
+  std::string strPlaces;
+  for (const std::string &strPlace : DefaultPluginPlaces()) strPlaces += (strPlaces.empty() ? "" : ", ") + strPlace;
+  return strPlaces;
+}
+
+}  // namespace
+
+int RunVersion(const std::vector<std::string> &args) {
+  std::string strPlugin, strError;
+  if (const std::optional<int> nExit = ReadCommandLine(VersionSyntax(strPlugin), args)) return *nExit;
+  std::printf("orvocal %s\n", ORVO_RELEASE);
+  const std::string strPath = strPlugin.empty() ? FindDefaultPlugin() : ResolvePluginPath(strPlugin);
+  if (strPath.empty()) {
+    std::printf("plug-in: none found (looked for %s)\n", JoinedPlaces().c_str());
+    return kExitOk;
+  }
+  PluginModule plugin;
+  if (!plugin.Load(strPath, strError)) return Fail(kExitFailure, strError);
+  std::printf("plug-in: %s\n%s%s", strPath.c_str(), IdentificationText(plugin).c_str(),
+              VersionRecordText(plugin).c_str());
+  return kExitOk;
+}
