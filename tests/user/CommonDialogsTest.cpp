@@ -8,6 +8,7 @@
 #include <string>
 
 #include "DialogDriver.h"
+#include "KnownDifference.h"
 
 namespace {
 
@@ -96,13 +97,10 @@ TEST(FileDialog, GivesTheFullNameOfWhatWasTyped) {
   const struct {
     const char *typed;
     const char *chosen;
+    ETestPlatform differsOn;
   } cases[] = {
-      {"chosen.bmp", "chosen.bmp"},
-#ifdef _WIN32
-      {"chosen", "chosen"},  // known difference: Wine's open dialog adds no default extension
-#else
-      {"chosen", "chosen.bmp"},
-#endif
+      {"chosen.bmp", "chosen.bmp", ETestPlatform::kNone},
+      {"chosen", "chosen.bmp", ETestPlatform::kWine},  // the default extension
   };
   for (const auto &c : cases) {
     char file[MAX_PATH] = "start.bmp";
@@ -123,7 +121,8 @@ TEST(FileDialog, GivesTheFullNameOfWhatWasTyped) {
     }});
     ASSERT_TRUE(GetOpenFileNameA(&ofn)) << c.typed;
     EXPECT_EQ(initial, "start.bmp");
-    EXPECT_EQ(std::string(file + ofn.nFileOffset), c.chosen);
+    KNOWN_DIFFERENCE(c.differsOn, "Wine's open dialog adds no default extension")
+      EXPECT_EQ(std::string(file + ofn.nFileOffset), c.chosen);
     EXPECT_GT(ofn.nFileOffset, 0) << "a full name has a folder";
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DialogDriver.h"
+#include "KnownDifference.h"
 #include "TemplateBuilder.h"
 
 namespace {
@@ -155,12 +156,8 @@ TEST_F(PropertySheetTest, APageIsMadeOnFirstShowAsAControlChildWithTheFocusOnIts
   EXPECT_EQ(style & (WS_CHILD | DS_CONTROL), static_cast<DWORD>(WS_CHILD | DS_CONTROL));
   EXPECT_EQ(style & (WS_POPUP | WS_CAPTION | WS_DISABLED), 0u);
   EXPECT_FALSE(IsWindowVisible(first));
-#ifdef _WIN32
-  // Known difference: Wine's PSM_SETCURSEL leaves the focus on the page it hides.
-  EXPECT_EQ(GetFocus(), GetDlgItem(first, kFirstControl));
-#else
-  EXPECT_EQ(GetFocus(), GetDlgItem(page, kFirstControl));
-#endif
+  KNOWN_DIFFERENCE(ETestPlatform::kWine, "Wine's PSM_SETCURSEL leaves the focus on the page it hides")
+    EXPECT_EQ(GetFocus(), GetDlgItem(page, kFirstControl));
 }
 
 TEST_F(PropertySheetTest, AVetoKeepsThePageThenOkAppliesEveryCreatedPage) {

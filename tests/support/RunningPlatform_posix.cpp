@@ -1,0 +1,3 @@
+#include "KnownDifference.h"
+
+ETestPlatform RunningPlatform() { return ETestPlatform::kStandIn; }
