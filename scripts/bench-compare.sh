@@ -9,6 +9,8 @@
 #        (default build/native and build/windows of the source tree)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# Programs compared or timed run on a virtual display, never on a person's.
+export ORVO_WINE_TEST=1
 root=$(dirname "$here")
 
 dirs=()

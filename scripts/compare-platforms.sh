@@ -9,6 +9,8 @@
 #        PICTURE_DIR when one is given)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# Programs compared or timed run on a virtual display, never on a person's.
+export ORVO_WINE_TEST=1
 root=$(dirname "$here")
 
 case "${1:-}" in -h|--help) sed -n '2,9s/^# \{0,1\}//p' "$0"; exit 0 ;; esac

@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the builds and tests need; idempotent.
-# Usage: scripts/setup.sh [native|windows|all]   (default: all)
+# Usage: scripts/setup.sh [native|windows|fuzz|release|all]   (default: all)
+#   native   the Linux build and its tests
+#   windows  the cross build and Wine, for its tests
+#   fuzz     clang and its fuzzing runtime, for scripts/fuzz.sh
+#   release  what scripts/release.sh and scripts/test-release.sh run besides the two builds
+#   all      everything above: what scripts/test-all.sh needs
 set -euo pipefail
 
 what=${1:-all}
@@ -10,6 +15,9 @@ native_pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev
   fonts-ipafont-gothic fonts-dejavu-core
+  binutils-mingw-w64-i686
+)
+fuzz_pkgs=(
   clang libclang-rt-14-dev
 )
 windows_pkgs=(
@@ -17,19 +25,26 @@ windows_pkgs=(
   wine wine32:i386 xvfb xauth locales
   libz-mingw-w64-dev
 )
+release_pkgs=(
+  zip unzip dpkg-dev file
+)
 
 pkgs=()
 case "$what" in
   native) pkgs=("${native_pkgs[@]}") ;;
   windows) pkgs=("${windows_pkgs[@]}") ;;
-  all) pkgs=("${native_pkgs[@]}" "${windows_pkgs[@]}") ;;
-  *) echo "usage: $0 [native|windows|all]" >&2; exit 2 ;;
+  fuzz) pkgs=("${fuzz_pkgs[@]}") ;;
+  release) pkgs=("${release_pkgs[@]}") ;;
+  all) pkgs=("${native_pkgs[@]}" "${fuzz_pkgs[@]}" "${windows_pkgs[@]}" "${release_pkgs[@]}") ;;
+  *) echo "usage: $0 [native|windows|fuzz|release|all]" >&2; exit 2 ;;
 esac
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
-if [ "$what" != native ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+needs_wine() { [ "$what" = windows ] || [ "$what" = all ]; }
+
+if needs_wine && ! dpkg --print-foreign-architectures | grep -qx i386; then
   "${as_root[@]}" dpkg --add-architecture i386
   need_update=1
 fi
@@ -49,7 +64,7 @@ if [ ${#missing[@]} -gt 0 ] || [ -n "${need_update:-}" ]; then
 fi
 
 # Wine's ANSI code page follows the locale: the Windows tests need ja_JP.UTF-8.
-if [ "$what" != native ] && ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
+if needs_wine && ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
   "${as_root[@]}" localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
 fi
 echo "setup: ready ($what)"

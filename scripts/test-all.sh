@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds every target and runs every test: native, native with sanitizers, Windows under Wine,
-# then a time-boxed fuzzing run (ORVO_FUZZ_SECONDS per target, default 20). ORVO_JOBS caps the
+# the release as it ships (scripts/release.sh into a temporary folder, then
+# scripts/test-release.sh), then a time-boxed fuzzing run (ORVO_FUZZ_SECONDS per target, default 20). ORVO_JOBS caps the
 # parallel build and test jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,6 +43,17 @@ run_suite() {
 run_suite native
 run_suite native-asan
 run_suite windows
+
+echo "=== release: build and test as shipped"
+release_dist=$(mktemp -d)
+release_log=$(mktemp)
+if ORVO_JOBS=$jobs bash scripts/release.sh "$release_dist" && bash scripts/test-release.sh "$release_dist" | tee "$release_log"; then
+  summary+=("$(tail -n 1 "$release_log")")
+else
+  status=1
+  summary+=("release: FAILED ($(tail -n 1 "$release_log"))")
+fi
+rm -rf "$release_dist" "$release_log"
 
 # A bounded fuzzing run of every target, after replaying the saved regression inputs.
 if bash scripts/fuzz.sh "${ORVO_FUZZ_SECONDS:-20}"; then

@@ -6,6 +6,8 @@
 #        (default build/native and build/windows of the source tree)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# Programs compared or timed run on a virtual display, never on a person's.
+export ORVO_WINE_TEST=1
 root=$(dirname "$here")
 case "${1:-}" in -h|--help) sed -n '2,6s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 native=${1:-$root/build/native}
