@@ -37,5 +37,9 @@ std::optional<int> ReadCommandLine(const CommandSyntax &syntax, const std::vecto
 // Usage, summary and one line per option, -h, --help last.
 std::string CommandHelp(const CommandSyntax &syntax);
 
+// Hands a command's syntax, bound to storage of its own, to a reader of the table (the help, the
+// manual page, the completion).
+using SyntaxVisitor = std::function<void(const CommandSyntax &)>;
+
 // --plugin PATH, which every command that loads the plug-in takes.
 OptionRule PluginOption(std::string &strPluginPath);

@@ -1,6 +1,8 @@
 // The subcommands of orvocal; each returns the process's exit code.
 #pragma once
 
+#include "CommandOptions.h"
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,15 @@ int RunAbout(const std::vector<std::string> &args);
 int RunConfigure(const std::vector<std::string> &args);
 int RunEdit(const std::vector<std::string> &args);
 int RunVersion(const std::vector<std::string> &args);
+
+// Each command's syntax, for the manual page and the completion (CommandTable.h).
+void DescribeRender(const SyntaxVisitor &visit);
+void DescribeInfo(const SyntaxVisitor &visit);
+void DescribeSettings(const SyntaxVisitor &visit);
+void DescribeAbout(const SyntaxVisitor &visit);
+void DescribeConfigure(const SyntaxVisitor &visit);
+void DescribeEdit(const SyntaxVisitor &visit);
+void DescribeVersion(const SyntaxVisitor &visit);
 
 // Prints "orvocal: MESSAGE" as one line on stderr and returns nExitCode.
 int Fail(int nExitCode, const std::string &strMessage);

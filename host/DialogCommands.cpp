@@ -36,17 +36,28 @@ int RunDialog(const char *pszUsage, const char *pszSummary, const std::vector<st
   return bPlayed ? kExitOk : Fail(kExitFailure, strError);
 }
 
+const char kAboutUsage[] = "orvocal about [OPTIONS]";
+const char kAboutSummary[] =
+    "Shows the plug-in's About box and prints its result: 0 after OK, 1 after Esc or\n"
+    "the close box.\n";
+const char kConfigureUsage[] = "orvocal configure [OPTIONS]";
+const char kConfigureSummary[] = "Shows the plug-in's configuration message and prints its result (0).\n";
+
+void DescribeDialog(const char *pszUsage, const char *pszSummary, const SyntaxVisitor &visit) {
+  std::string strPlugin, strScenario;
+  visit(DialogSyntax(pszUsage, pszSummary, strPlugin, strScenario));
+}
+
 }  // namespace
 
+void DescribeAbout(const SyntaxVisitor &visit) { DescribeDialog(kAboutUsage, kAboutSummary, visit); }
+
+void DescribeConfigure(const SyntaxVisitor &visit) { DescribeDialog(kConfigureUsage, kConfigureSummary, visit); }
+
 int RunAbout(const std::vector<std::string> &args) {
-  return RunDialog("orvocal about [OPTIONS]",
-                   "Shows the plug-in's About box and prints its result: 0 after OK, 1 after Esc or\n"
-                   "the close box.\n",
-                   args, [](const PluginExports &e) { return e.DrawExAbout(nullptr); });
+  return RunDialog(kAboutUsage, kAboutSummary, args, [](const PluginExports &e) { return e.DrawExAbout(nullptr); });
 }
 
 int RunConfigure(const std::vector<std::string> &args) {
-  return RunDialog("orvocal configure [OPTIONS]",
-                   "Shows the plug-in's configuration message and prints its result (0).\n", args,
-                   [](const PluginExports &e) { return e.DrawExConfigure(); });
+  return RunDialog(kConfigureUsage, kConfigureSummary, args, [](const PluginExports &e) { return e.DrawExConfigure(); });
 }

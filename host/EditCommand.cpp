@@ -173,6 +173,12 @@ int Edit(const EditOptions &options) {
 
 }  // namespace
 
+void DescribeEdit(const SyntaxVisitor &visit) {
+  EditOptions options;
+  ResetRenderOptions(options.chip);
+  visit(EditSyntax(options));
+}
+
 int RunEdit(const std::vector<std::string> &args) {
   EditOptions options;
   ResetRenderOptions(options.chip);

@@ -21,6 +21,11 @@ CommandSyntax InfoSyntax(std::string &strPluginPath) {
 
 }  // namespace
 
+void DescribeInfo(const SyntaxVisitor &visit) {
+  std::string strPlugin;
+  visit(InfoSyntax(strPlugin));
+}
+
 int RunInfo(const std::vector<std::string> &args) {
   std::string strPlugin, strError;
   if (const std::optional<int> nExit = ReadCommandLine(InfoSyntax(strPlugin), args)) return *nExit;

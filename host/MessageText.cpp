@@ -1,5 +1,9 @@
 #include "MessageText.h"
 
+#include "Commands.h"
+
+#include <cstdio>
+
 namespace {
 
 // The length of the well-formed sequence at i (no overlong forms, no surrogates), 0 for none.
@@ -36,4 +40,10 @@ std::string MessageLine(const std::string &strText) {
     }
   }
   return strLine;
+}
+
+int Fail(int nExitCode, const std::string &strMessage) {
+  // Names from the command line may hold line breaks and bytes that are no text.
+  std::fprintf(stderr, "orvocal: %s\n", MessageLine(strMessage).c_str());
+  return nExitCode;
 }

@@ -1,6 +1,7 @@
 #include "RenderOptions.h"
 
 #include "CommandOptions.h"
+#include "Commands.h"
 #include "OptionValues.h"
 #include "SettingsText.h"
 
@@ -71,6 +72,12 @@ void ResetRenderOptions(RenderOptions &options) {
 bool ParseRenderOptions(const std::vector<std::string> &args, RenderOptions &options, std::string &strError) {
   ResetRenderOptions(options);
   return ParseCommandLine(RenderSyntax(options), args, options.bHelp, strError);
+}
+
+void DescribeRender(const SyntaxVisitor &visit) {
+  RenderOptions options;
+  ResetRenderOptions(options);
+  visit(RenderSyntax(options));
 }
 
 std::string RenderHelpText() {

@@ -28,6 +28,11 @@ CommandSyntax SettingsSyntax(SettingsOptions &o) {
 
 }  // namespace
 
+void DescribeSettings(const SyntaxVisitor &visit) {
+  SettingsOptions options;
+  visit(SettingsSyntax(options));
+}
+
 int RunSettings(const std::vector<std::string> &args) {
   SettingsOptions options;
   if (const std::optional<int> nExit = ReadCommandLine(SettingsSyntax(options), args)) return *nExit;

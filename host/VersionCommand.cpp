@@ -28,6 +28,11 @@ std::string JoinedPlaces() {
 
 }  // namespace
 
+void DescribeVersion(const SyntaxVisitor &visit) {
+  std::string strPlugin;
+  visit(VersionSyntax(strPlugin));
+}
+
 int RunVersion(const std::vector<std::string> &args) {
   std::string strPlugin, strError;
   if (const std::optional<int> nExit = ReadCommandLine(VersionSyntax(strPlugin), args)) return *nExit;

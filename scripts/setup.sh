@@ -15,7 +15,7 @@ native_pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev
   fonts-ipafont-gothic fonts-dejavu-core
-  binutils-mingw-w64-i686
+  binutils-mingw-w64-i686 groff-base
 )
 fuzz_pkgs=(
   clang libclang-rt-14-dev
@@ -26,7 +26,7 @@ windows_pkgs=(
   libz-mingw-w64-dev
 )
 release_pkgs=(
-  zip unzip dpkg-dev file
+  zip unzip dpkg-dev file man-db
 )
 
 pkgs=()
