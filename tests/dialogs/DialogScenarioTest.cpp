@@ -95,8 +95,6 @@ TEST(DialogScenario, StepsThatCannotBeCarriedOutNameTheirLine) {
       {"dialog-wrong-expectation.txt", u8":1: expected the text \"6\", got \"5\""},
       {"dialog-left-open.txt", u8":1: a window is still up: \"試験ダイアログ\""},
       {"dialog-not-a-box.txt", u8":1: the window that is up is no message box"},
-      {"dialog-malformed.txt", u8":2: malformed step (see the scenario format)"},
-      {"dialog-unknown-verb.txt", u8":1: malformed step (see the scenario format)"},
   };
   for (const Case &c : cases) {
     CTestDialog dlg;
@@ -104,6 +102,37 @@ TEST(DialogScenario, StepsThatCannotBeCarriedOutNameTheirLine) {
     EXPECT_EQ(outcome.strFailure, ScenarioPath(c.pszFile) + Utf8(c.pszFailure));
     EXPECT_EQ(outcome.nResult, IDCANCEL) << c.pszFile;
   }
+}
+
+// A line that is no step stops the run before the dialog is made.
+TEST(DialogScenario, LinesThatAreNoStepsOpenNoWindow) {
+  struct Case {
+    const char *pszFile;
+    const char *pszFailure;
+  };
+  const Case cases[] = {
+      {"dialog-malformed.txt", ":2: malformed step (see the scenario format)"},
+      {"dialog-unknown-verb.txt", ":1: no such step: \"dance\""},
+      // compared modulo 65536, this one pressed OK
+      {"dialog-id-too-large.txt", ":2: no control id (1 to 65535, decimal or 0x hexadecimal): \"65537\""},
+  };
+  for (const Case &c : cases) {
+    bool bRan = false;
+    ScenarioOutcome outcome = PlayScenario(c.pszFile, [&] {
+      bRan = true;
+      return IDCANCEL;
+    });
+    EXPECT_EQ(outcome.strFailure, ScenarioPath(c.pszFile) + c.pszFailure);
+    EXPECT_FALSE(bRan) << c.pszFile;
+  }
+}
+
+TEST(DialogScenario, ControlIdsAreDecimalOrHexadecimal) {
+  CTestDialog dlg;
+  ScenarioOutcome outcome = PlayDialog("dialog-control-ids.txt", dlg);
+  EXPECT_EQ(outcome.strFailure, "");
+  EXPECT_EQ(outcome.nResult, IDOK);
+  EXPECT_EQ(dlg.m_bCheck, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Steps that act as a person would: clicks, keys, typing, picking, answering dialogs.
 #include "ScenarioText.h"
-#include "StepContext.h"
+#include "StepForms.h"
+#include "StepNumbers.h"
 #include "WindowQueries.h"
 
 #include <commctrl.h>
@@ -25,19 +26,39 @@ StepOutcome SetText(HWND hControl, const std::string &strAnsi) {
   return StepOutcome::Done;
 }
 
+// Numbers were checked against their form when the scenario was read.
+long NumberAt(StepContext &context, size_t nWord) {
+  long nValue = 0;
+  ParseStepNumber(context.Words()[nWord], nValue);
+  return nValue;
+}
+
+StepOutcome ClickControl(StepContext &context) {
+  HWND hControl = context.Control(context.Words()[1], true);
+  if (!hControl) return StepOutcome::Failed;
+  PostMessageA(hControl, BM_CLICK, 0, 0);
+  return StepOutcome::Done;
+}
+
+StepOutcome ClickOk(StepContext &context) { return context.Click(IDOK); }
+
+StepOutcome ClickCancel(StepContext &context) { return context.Click(IDCANCEL); }
+
+StepOutcome ClickCloseBox(StepContext &context) {
+  PostMessageA(context.Top(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  return StepOutcome::Done;
+}
+
 StepOutcome PressKey(StepContext &context) {
-  const std::string &key = context.Words()[1];
-  if (key != "esc" && key != "enter") return context.Malformed();
   HWND hFocus = GetFocus();
   if (!hFocus || (hFocus != context.Top() && !IsChild(context.Top(), hFocus))) hFocus = context.Top();
   // Posted to the focus, the key goes through the modal loop's dialog handling.
-  PostMessageA(hFocus, WM_KEYDOWN, key == "esc" ? VK_ESCAPE : VK_RETURN, 1);
+  PostMessageA(hFocus, WM_KEYDOWN, context.Words()[1] == "esc" ? VK_ESCAPE : VK_RETURN, 1);
   return StepOutcome::Done;
 }
 
 StepOutcome SelectTab(StepContext &context) {
-  long nPage = 0;
-  if (!ParseStepNumber(context.Words()[1], nPage)) return context.Malformed();
+  const long nPage = NumberAt(context, 1);
   if (!IsSheet(context.Top())) return context.Fail("the window that is up is no property sheet");
   HWND hTab = GetDlgItem(context.Top(), kSheetTabId);
   long nCount = static_cast<long>(SendMessageA(hTab, TCM_GETITEMCOUNT, 0, 0));
@@ -60,30 +81,38 @@ StepOutcome Type(StepContext &context) {
   return StepOutcome::Done;
 }
 
+StepOutcome SetControlText(StepContext &context) {
+  HWND hControl = context.Control(context.Words()[1], true);
+  return hControl ? SetText(hControl, AnsiFromUtf8(context.Words()[2])) : StepOutcome::Failed;
+}
+
+// The item "pick ID index|text|data X" names, or -1.
+long FindPickedItem(StepContext &context, HWND hControl, const ListMessages &messages) {
+  const std::vector<std::string> &w = context.Words();
+  const long nCount = static_cast<long>(SendMessageA(hControl, messages.nGetCount, 0, 0));
+  if (w[2] == "index") {
+    const long nIndex = NumberAt(context, 3);
+    return nIndex >= 0 && nIndex < nCount ? nIndex : -1;
+  }
+  const std::string strText = w[2] == "text" ? AnsiFromUtf8(w[3]) : std::string();
+  const long nData = w[2] == "data" ? NumberAt(context, 3) : 0;
+  std::string strItem;
+  for (long i = 0; i < nCount; ++i) {
+    if (w[2] == "text" ? ListItemText(hControl, messages, i, strItem) && strItem == strText
+                       : static_cast<long>(SendMessageA(hControl, messages.nGetItemData, static_cast<WPARAM>(i), 0)) ==
+                             nData)
+      return i;
+  }
+  return -1;
+}
+
 StepOutcome Pick(StepContext &context) {
   const std::vector<std::string> &w = context.Words();
   HWND hControl = context.Control(w[1], true);
   if (!hControl) return StepOutcome::Failed;
   const ListMessages *pMessages = ListMessagesOf(hControl);
   if (!pMessages) return context.Fail("control " + w[1] + " is no combo or list box");
-  long nCount = static_cast<long>(SendMessageA(hControl, pMessages->nGetCount, 0, 0));
-  long nValue = 0;
-  long nIndex = -1;
-  if (w[2] == "index") {
-    if (!ParseStepNumber(w[3], nValue)) return context.Malformed();
-    if (nValue >= 0 && nValue < nCount) nIndex = nValue;
-  } else if (w[2] == "text") {
-    std::string strItem;
-    for (long i = 0; i < nCount && nIndex < 0; ++i)
-      if (ListItemText(hControl, *pMessages, i, strItem) && strItem == AnsiFromUtf8(w[3])) nIndex = i;
-  } else if (w[2] == "data") {
-    if (!ParseStepNumber(w[3], nValue)) return context.Malformed();
-    for (long i = 0; i < nCount && nIndex < 0; ++i)
-      if (static_cast<long>(SendMessageA(hControl, pMessages->nGetItemData, static_cast<WPARAM>(i), 0)) == nValue)
-        nIndex = i;
-  } else {
-    return context.Malformed();
-  }
+  const long nIndex = FindPickedItem(context, hControl, *pMessages);
   if (nIndex < 0) return context.Fail("control " + w[1] + " has no such item");
   SendMessageA(hControl, pMessages->nSetCurSel, static_cast<WPARAM>(nIndex), 0);
   // A click on an item notifies the parent; setting the selection does not.
@@ -96,17 +125,14 @@ StepOutcome Pick(StepContext &context) {
 
 StepOutcome AnswerMessageBox(StepContext &context) {
   if (!IsMessageBox(context.Top())) return context.Fail("the window that is up is no message box");
+  int nButton = IDOK;
   for (const ButtonName &button : kButtons)
-    if (context.Words()[1] == button.pszName) return context.Click(button.nId);
-  return context.Malformed();
+    if (context.Words()[1] == button.pszName) nButton = button.nId;
+  return context.Click(nButton);
 }
 
 // The colour dialog: define the colour in its custom part, then confirm.
 StepOutcome ChooseColour(StepContext &context) {
-  long anRgb[3];
-  for (size_t i = 0; i < 3; ++i)
-    if (!ParseStepNumber(context.Words()[1 + i], anRgb[i]) || anRgb[i] < 0 || anRgb[i] > 255)
-      return context.Malformed();
   if (!FindVisibleControl(context.Top(), kColorRed)) {
     HWND hDefine = context.Control(std::to_string(kColorDefineCustom), true);
     if (!hDefine) return StepOutcome::Failed;
@@ -115,14 +141,12 @@ StepOutcome ChooseColour(StepContext &context) {
   for (int i = 0; i < 3; ++i) {
     HWND hEdit = context.Control(std::to_string(kColorRed + i), true);
     if (!hEdit) return StepOutcome::Failed;
-    SetText(hEdit, std::to_string(anRgb[i]));
+    SetText(hEdit, std::to_string(NumberAt(context, 1 + static_cast<size_t>(i))));
   }
   return context.Click(IDOK);
 }
 
 StepOutcome ChooseFont(StepContext &context) {
-  long nPoints = 0;
-  if (!ParseStepNumber(context.Words()[2], nPoints) || nPoints <= 0) return context.Malformed();
   HWND hFace = context.Control(std::to_string(kFontFace), true);
   if (!hFace) return StepOutcome::Failed;
   std::string strFace = AnsiFromUtf8(context.Words()[1]);
@@ -133,7 +157,7 @@ StepOutcome ChooseFont(StepContext &context) {
   SendMessageA(context.Top(), WM_COMMAND, MAKEWPARAM(kFontFace, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hFace));
   HWND hSize = context.Control(std::to_string(kFontSize), true);
   if (!hSize) return StepOutcome::Failed;
-  SetText(hSize, std::to_string(nPoints));
+  SetText(hSize, std::to_string(NumberAt(context, 2)));
   SendMessageA(context.Top(), WM_COMMAND, MAKEWPARAM(kFontSize, CBN_EDITCHANGE), reinterpret_cast<LPARAM>(hSize));
   return context.Click(IDOK);
 }
@@ -145,40 +169,23 @@ StepOutcome ChooseFile(StepContext &context) {
   return context.Click(IDOK);
 }
 
+const StepForm kActionForms[] = {
+    {"click ID", ClickControl},
+    {"ok", ClickOk},
+    {"cancel", ClickCancel},
+    {"close", ClickCloseBox},
+    {"key esc|enter", PressKey},
+    {"tab N", SelectTab},
+    {"type ID TEXT", Type},
+    {"set ID TEXT", SetControlText},
+    {"pick ID index|data N", Pick},
+    {"pick ID text TEXT", Pick},
+    {"answer ok|cancel|yes|no|retry|abort|ignore", AnswerMessageBox},
+    {"color BYTE BYTE BYTE", ChooseColour},
+    {"font TEXT POINTS", ChooseFont},
+    {"file TEXT", ChooseFile},
+};
+
 }  // namespace
 
-bool PerformAction(StepContext &context, StepOutcome &outcome) {
-  const std::string &verb = context.Words()[0];
-  if (verb == "click" && context.Has(2)) {
-    HWND hControl = context.Control(context.Words()[1], true);
-    if (hControl) PostMessageA(hControl, BM_CLICK, 0, 0);
-    outcome = hControl ? StepOutcome::Done : StepOutcome::Failed;
-  } else if ((verb == "ok" || verb == "cancel") && context.Has(1)) {
-    outcome = context.Click(verb == "ok" ? IDOK : IDCANCEL);
-  } else if (verb == "close" && context.Has(1)) {
-    PostMessageA(context.Top(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    outcome = StepOutcome::Done;
-  } else if (verb == "key" && context.Has(2)) {
-    outcome = PressKey(context);
-  } else if (verb == "tab" && context.Has(2)) {
-    outcome = SelectTab(context);
-  } else if (verb == "type" && context.Has(3)) {
-    outcome = Type(context);
-  } else if (verb == "set" && context.Has(3)) {
-    HWND hControl = context.Control(context.Words()[1], true);
-    outcome = hControl ? SetText(hControl, AnsiFromUtf8(context.Words()[2])) : StepOutcome::Failed;
-  } else if (verb == "pick" && context.Has(4)) {
-    outcome = Pick(context);
-  } else if (verb == "answer" && context.Has(2)) {
-    outcome = AnswerMessageBox(context);
-  } else if (verb == "color" && context.Has(4)) {
-    outcome = ChooseColour(context);
-  } else if (verb == "font" && context.Has(3)) {
-    outcome = ChooseFont(context);
-  } else if (verb == "file" && context.Has(2)) {
-    outcome = ChooseFile(context);
-  } else {
-    return false;
-  }
-  return true;
-}
+std::span<const StepForm> ActionForms() { return kActionForms; }

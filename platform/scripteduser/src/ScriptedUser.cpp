@@ -1,7 +1,8 @@
 #include "ScriptedUser.h"
 
 #include "ScenarioText.h"
-#include "StepContext.h"
+#include "StepForms.h"
+#include "StepNumbers.h"
 #include "WindowQueries.h"
 
 #include <utility>
@@ -47,7 +48,7 @@ void CALLBACK ScriptedUser::OnTimer(HWND, UINT, UINT_PTR idEvent, DWORD) {
   try {
     pUser->Tick();
   } catch (...) {
-    if (pUser->m_strFailure.empty()) pUser->m_strFailure = pUser->m_scenario.strName + ": the scripted user failed";
+    if (pUser->m_strFailure.empty()) pUser->m_strFailure = pUser->m_scenario.Name() + ": the scripted user failed";
   }
   pUser->m_bInTick = false;
 }
@@ -60,19 +61,19 @@ void ScriptedUser::Tick() {
     return;
   }
   // The result can be checked only once every window is closed.
-  if (m_nNext == m_scenario.steps.size() || IsResultCheck(m_scenario.steps[m_nNext])) {
+  if (m_nNext == m_scenario.StepCount() || IsResultCheck(m_scenario.Step(m_nNext))) {
     if (!hTop) return;
-    if (m_scenario.steps.empty())
-      m_strFailure = m_scenario.strName + ": the scenario has no steps and a window is up";
+    if (m_scenario.StepCount() == 0)
+      m_strFailure = m_scenario.Name() + ": the scenario has no steps and a window is up";
     else
-      StepContext(m_scenario.steps[m_nNext == m_scenario.steps.size() ? m_nNext - 1 : m_nNext], m_scenario.strName,
-                  hTop, m_strFailure)
+      StepContext(m_scenario.Step(m_nNext == m_scenario.StepCount() ? m_nNext - 1 : m_nNext), m_scenario.Name(), hTop,
+                  m_strFailure)
           .Fail("a window is still up: " + Quoted(Utf8FromAnsi(TextOf(hTop))));
     PostMessageA(hTop, WM_SYSCOMMAND, SC_CLOSE, 0);
     return;
   }
-  const ScenarioStep &step = m_scenario.steps[m_nNext];
-  StepContext context(step, m_scenario.strName, hTop, m_strFailure);
+  const ScenarioStep step = m_scenario.Step(m_nNext);
+  StepContext context(step, m_scenario.Name(), hTop, m_strFailure);
   if (!hTop) {
     // Shown at the next idle moment of its modal loop, or not made yet.
     if (++m_nTicksWithoutWindow > kTicksWithoutWindowLimit) context.Fail("no window came up for this step");
@@ -82,24 +83,17 @@ void ScriptedUser::Tick() {
   // Another program on the display may have taken the activation; a person would click the
   // window first, and its dialog manager then gives the focus back to where it was.
   if (GetActiveWindow() != hTop) SetForegroundWindow(hTop);
-  StepOutcome outcome = StepOutcome::Failed;
-  if (step.words[0] == "expect")
-    outcome = PerformCheck(context);
-  else if (!PerformAction(context, outcome))
-    outcome = context.Malformed();
-  if (outcome == StepOutcome::Done) ++m_nNext;
+  if (PerformStep(context) == StepOutcome::Done) ++m_nNext;
 }
 
 bool ScriptedUser::Finish(int nResult) {
   Stop();
-  for (; m_strFailure.empty() && m_nNext < m_scenario.steps.size(); ++m_nNext) {
-    const ScenarioStep &step = m_scenario.steps[m_nNext];
-    StepContext context(step, m_scenario.strName, nullptr, m_strFailure);
+  for (; m_strFailure.empty() && m_nNext < m_scenario.StepCount(); ++m_nNext) {
+    const ScenarioStep step = m_scenario.Step(m_nNext);
+    StepContext context(step, m_scenario.Name(), nullptr, m_strFailure);
     long nExpected = 0;
-    if (!IsResultCheck(step))
+    if (!IsResultCheck(step) || !ParseStepNumber(step.words[2], nExpected))
       context.Fail("the windows closed before this step");
-    else if (!context.Has(3) || !ParseStepNumber(step.words[2], nExpected))
-      context.Malformed();
     else
       context.ExpectEqual("the result", std::to_string(nExpected), std::to_string(nResult));
   }

@@ -1,10 +1,8 @@
 #include "StepContext.h"
 
 #include "ScenarioText.h"
+#include "StepNumbers.h"
 #include "WindowQueries.h"
-
-#include <cerrno>
-#include <cstdlib>
 
 StepContext::StepContext(const ScenarioStep &step, const std::string &strScenarioName, HWND hTop,
                          std::string &strFailure)
@@ -15,11 +13,9 @@ StepOutcome StepContext::Fail(const std::string &strMessage) {
   return StepOutcome::Failed;
 }
 
-StepOutcome StepContext::Malformed() { return Fail("malformed step (see the scenario format)"); }
-
 HWND StepContext::Control(const std::string &strId, bool bToActOn) {
   long nId = 0;
-  if (!ParseStepNumber(strId, nId)) {
+  if (!ParseStepNumberIn(strId, kControlIdMin, kControlIdMax, nId)) {
     Fail("no control id: " + Quoted(strId));
     return nullptr;
   }
@@ -46,14 +42,6 @@ StepOutcome StepContext::ExpectEqual(const std::string &strWhat, const std::stri
                                      const std::string &strActual) {
   if (strExpected == strActual) return StepOutcome::Done;
   return Fail("expected " + strWhat + " " + Quoted(strExpected) + ", got " + Quoted(strActual));
-}
-
-bool ParseStepNumber(const std::string &strWord, long &nValue) {
-  if (strWord.empty()) return false;
-  errno = 0;
-  char *pEnd = nullptr;
-  nValue = std::strtol(strWord.c_str(), &pEnd, 0);
-  return errno == 0 && *pEnd == '\0';
 }
 
 std::string Quoted(const std::string &strUtf8) { return "\"" + strUtf8 + "\""; }

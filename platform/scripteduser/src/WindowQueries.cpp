@@ -56,7 +56,7 @@ HWND FindVisibleControl(HWND hTop, int nId) {
     for (HWND hParent : level) {
       for (HWND hChild = GetWindow(hParent, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT)) {
         if (!IsWindowVisible(hChild)) continue;
-        if ((GetDlgCtrlID(hChild) & 0xFFFF) == (nId & 0xFFFF)) return hChild;
+        if ((GetDlgCtrlID(hChild) & 0xFFFF) == nId) return hChild;
         next.push_back(hChild);
       }
     }

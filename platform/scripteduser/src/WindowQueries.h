@@ -13,7 +13,8 @@ constexpr int kMessageIconId = 0x440;    // a message box's icon
 // The visible, enabled dialog-class top-level window of this thread, topmost first; null when
 // none is. bAnyHidden tells whether an enabled one exists that is not shown yet.
 HWND FindWindowThatIsUp(bool &bAnyHidden);
-// A visible descendant with the control id (16 bits compared, as templates keep them).
+// A visible descendant with the control id, 1 to 65535 (a control's 16 bits are compared: an
+// extended template's −1 is 0xFFFF too).
 HWND FindVisibleControl(HWND hTop, int nId);
 // The control and every window above it up to hTop are enabled.
 bool IsEnabledUpTo(HWND hControl, HWND hTop);

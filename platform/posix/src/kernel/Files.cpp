@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -71,6 +72,20 @@ HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD, LPSEC
   r.nextHandle += 4;
   r.files.emplace(h, fd);
   return h;
+}
+
+HANDLE WINAPI CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
+                          LPSECURITY_ATTRIBUTES lpSecurityAttributes, DWORD dwCreationDisposition,
+                          DWORD dwFlagsAndAttributes, HANDLE hTemplateFile) {
+  const int nBytes = lpFileName ? WideCharToMultiByte(CP_UTF8, 0, lpFileName, -1, nullptr, 0, nullptr, nullptr) : 0;
+  if (nBytes <= 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return INVALID_HANDLE_VALUE;
+  }
+  std::vector<char> name(static_cast<size_t>(nBytes));
+  WideCharToMultiByte(CP_UTF8, 0, lpFileName, -1, name.data(), nBytes, nullptr, nullptr);
+  return CreateFileA(name.data(), dwDesiredAccess, dwShareMode, lpSecurityAttributes, dwCreationDisposition,
+                     dwFlagsAndAttributes, hTemplateFile);
 }
 
 // Reads until the count or the end of the file; at the end it reads fewer bytes and succeeds.
