@@ -1,10 +1,10 @@
 #include "CommandOptions.h"
 
 #include "Commands.h"
+#include "HostPlatform.h"
 #include "OptionValues.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -80,7 +80,7 @@ std::optional<int> ReadCommandLine(const CommandSyntax &syntax, const std::vecto
   bool bHelp = false;
   if (!ParseCommandLine(syntax, args, bHelp, strError)) return Fail(kExitUsage, strError);
   if (!bHelp) return std::nullopt;
-  std::fputs(CommandHelp(syntax).c_str(), stdout);
+  WriteStandardText(false, CommandHelp(syntax));
   return kExitOk;
 }
 

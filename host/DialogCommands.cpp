@@ -2,11 +2,11 @@
 // by a scenario of the scripted user, with the export's result on standard output.
 #include "CommandOptions.h"
 #include "Commands.h"
+#include "HostPlatform.h"
 #include "ModalPlay.h"
 #include "PluginLocation.h"
 #include "PluginModule.h"
 
-#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -25,14 +25,14 @@ int RunDialog(const char *pszUsage, const char *pszSummary, const std::vector<st
   const CommandSyntax syntax = DialogSyntax(pszUsage, pszSummary, strPlugin, strScenario);
   if (!ParseCommandLine(syntax, args, bHelp, strError)) return Fail(kExitUsage, strError);
   if (bHelp) {
-    std::fputs(CommandHelp(syntax).c_str(), stdout);
+    WriteStandardText(false, CommandHelp(syntax));
     return kExitOk;
   }
   PluginModule plugin;
   if (!plugin.Load(ResolvePluginPath(strPlugin), strError)) return Fail(kExitFailure, strError);
   std::optional<int> nResult;
   const bool bPlayed = PlayModal(strScenario, [&] { return show(plugin.Exports()); }, nResult, strError);
-  if (nResult) std::printf("%d\n", *nResult);
+  if (nResult) WriteStandardText(false, std::to_string(*nResult) + "\n");
   return bPlayed ? kExitOk : Fail(kExitFailure, strError);
 }
 

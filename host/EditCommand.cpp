@@ -16,7 +16,6 @@
 
 #include <FixedToday.h>
 
-#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -167,7 +166,7 @@ int Edit(const EditOptions &options) {
   }
   if (!WriteOutputFiles(OutputsOf(options, std::move(newBlock), std::move(output)), strError))
     return Fail(kExitFailure, strError);
-  std::printf("%s\n", strNewTextUtf8.c_str());
+  WriteStandardText(false, strNewTextUtf8 + "\n");
   return kExitOk;
 }
 
@@ -186,7 +185,7 @@ int RunEdit(const std::vector<std::string> &args) {
   const CommandSyntax syntax = EditSyntax(options);
   if (!ParseCommandLine(syntax, args, options.chip.bHelp, strError)) return Fail(kExitUsage, strError);
   if (options.chip.bHelp) {
-    std::fputs(CommandHelp(syntax).c_str(), stdout);
+    WriteStandardText(false, CommandHelp(syntax));
     return kExitOk;
   }
   return Edit(options);

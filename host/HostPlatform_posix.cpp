@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -158,3 +159,7 @@ bool CreateNewFile(const std::string &strPath, const std::vector<unsigned char> 
 }
 
 HMODULE LoadModule(const std::string &strPath) { return LoadLibraryA(strPath.c_str()); }
+
+void WriteStandardText(bool bError, const std::string &strUtf8) {
+  std::fwrite(strUtf8.data(), 1, strUtf8.size(), bError ? stderr : stdout);
+}

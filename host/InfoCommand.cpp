@@ -1,11 +1,10 @@
 // orvocal info: the plug-in's identification record, as DrawExSpecification fills it.
 #include "CommandOptions.h"
 #include "Commands.h"
+#include "HostPlatform.h"
 #include "PluginLocation.h"
 #include "PluginModule.h"
 #include "PluginReport.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -31,6 +30,6 @@ int RunInfo(const std::vector<std::string> &args) {
   if (const std::optional<int> nExit = ReadCommandLine(InfoSyntax(strPlugin), args)) return *nExit;
   PluginModule plugin;
   if (!plugin.Load(ResolvePluginPath(strPlugin), strError)) return Fail(kExitFailure, strError);
-  std::fputs(IdentificationText(plugin).c_str(), stdout);
+  WriteStandardText(false, IdentificationText(plugin));
   return kExitOk;
 }

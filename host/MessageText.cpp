@@ -1,8 +1,7 @@
 #include "MessageText.h"
 
 #include "Commands.h"
-
-#include <cstdio>
+#include "HostPlatform.h"
 
 namespace {
 
@@ -44,6 +43,6 @@ std::string MessageLine(const std::string &strText) {
 
 int Fail(int nExitCode, const std::string &strMessage) {
   // Names from the command line may hold line breaks and bytes that are no text.
-  std::fprintf(stderr, "orvocal: %s\n", MessageLine(strMessage).c_str());
+  WriteStandardText(true, "orvocal: " + MessageLine(strMessage) + "\n");
   return nExitCode;
 }

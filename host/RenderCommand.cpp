@@ -17,7 +17,6 @@
 
 #include <FixedToday.h>
 
-#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -143,7 +142,7 @@ int RunRender(const std::vector<std::string> &args) {
   if (!ParseRenderOptions(args, options, strError)) return Fail(kExitUsage, strError);
   if (options.bColumns && options.nMonths == 0) return Fail(kExitUsage, "--columns needs --months");
   if (options.bHelp) {
-    std::fputs(RenderHelpText().c_str(), stdout);
+    WriteStandardText(false, RenderHelpText());
     return kExitOk;
   }
   return Render(options);

@@ -2,11 +2,10 @@
 #include "ChipSettings.h"
 #include "CommandOptions.h"
 #include "Commands.h"
+#include "HostPlatform.h"
 #include "PluginLocation.h"
 #include "PluginModule.h"
 #include "SettingsText.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -45,6 +44,6 @@ int RunSettings(const std::vector<std::string> &args) {
   if (!plugin.Load(ResolvePluginPath(options.strPluginPath), strError) ||
       !ReadChipSettings(plugin.Exports(), block, settings, strError))
     return Fail(kExitFailure, strError);
-  std::fputs(ListSettings(settings).c_str(), stdout);
+  WriteStandardText(false, ListSettings(settings));
   return kExitOk;
 }

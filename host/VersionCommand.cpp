@@ -1,11 +1,10 @@
 // orvocal --version: the release, then what the plug-in it would load says about itself.
 #include "CommandOptions.h"
 #include "Commands.h"
+#include "HostPlatform.h"
 #include "PluginLocation.h"
 #include "PluginModule.h"
 #include "PluginReport.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -36,15 +35,14 @@ void DescribeVersion(const SyntaxVisitor &visit) {
 int RunVersion(const std::vector<std::string> &args) {
   std::string strPlugin, strError;
   if (const std::optional<int> nExit = ReadCommandLine(VersionSyntax(strPlugin), args)) return *nExit;
-  std::printf("orvocal %s\n", ORVO_RELEASE);
+  WriteStandardText(false, "orvocal " ORVO_RELEASE "\n");
   const std::string strPath = strPlugin.empty() ? FindDefaultPlugin() : ResolvePluginPath(strPlugin);
   if (strPath.empty()) {
-    std::printf("plug-in: none found (looked for %s)\n", JoinedPlaces().c_str());
+    WriteStandardText(false, "plug-in: none found (looked for " + JoinedPlaces() + ")\n");
     return kExitOk;
   }
   PluginModule plugin;
   if (!plugin.Load(strPath, strError)) return Fail(kExitFailure, strError);
-  std::printf("plug-in: %s\n%s%s", strPath.c_str(), IdentificationText(plugin).c_str(),
-              VersionRecordText(plugin).c_str());
+  WriteStandardText(false, "plug-in: " + strPath + "\n" + IdentificationText(plugin) + VersionRecordText(plugin));
   return kExitOk;
 }

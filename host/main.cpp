@@ -3,15 +3,13 @@
 #include "Commands.h"
 #include "HostPlatform.h"
 
-#include <cstdio>
-
 int main(int argc, char **argv) {
   const std::vector<std::string> all = CommandArguments(argc, argv);
   if (all.empty()) return Fail(kExitUsage, "no command given (try orvocal --help)");
   const std::string strCommand = all[0];
   const std::vector<std::string> args(all.begin() + 1, all.end());
   if (strCommand == "--help" || strCommand == "-h") {
-    std::fputs(OverallHelp().c_str(), stdout);
+    WriteStandardText(false, OverallHelp());
     return kExitOk;
   }
   if (const CommandEntry *pEntry = FindCommand(strCommand)) return pEntry->run(args);
