@@ -36,3 +36,14 @@ void CalendarMonth::UpdateOffset() {
       (static_cast<long long>(m_nYear) - m_nTodayYear) * 12 + m_nMonth - m_nTodayMonth;
   m_nOffset = static_cast<int>(llOffset < INT_MIN ? INT_MIN : llOffset > INT_MAX ? INT_MAX : llOffset);
 }
+
+void CalendarMonth::SetOffset(int nOffset) {
+  m_nOffset = nOffset;
+  Normalize();
+}
+
+void CalendarMonth::SetTarget(int nYear, int nMonth) {
+  m_nYear = nYear;
+  m_nMonth = nMonth;
+  UpdateOffset();
+}

@@ -21,8 +21,8 @@ CSettingsGeneralPage::CSettingsGeneralPage()
       m_nMonthCount(0) {
   // Switching to a fixed month offers the current one.
   const CalendarMonth today;
-  m_nFixedYear = today.m_nTodayYear;
-  m_nFixedMonth = today.m_nTodayMonth;
+  m_nFixedYear = today.GetTodayYear();
+  m_nFixedMonth = today.GetTodayMonth();
 }
 
 CSettingsGeneralPage::~CSettingsGeneralPage() = default;

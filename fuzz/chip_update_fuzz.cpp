@@ -67,13 +67,13 @@ LOGFONT MakeHostFont() {
 void CheckLayout(const CCalendarChip &chip) {
   const CalendarMonth &month = chip.m_month;
   const CChipLayout &layout = chip.m_layout;
-  if (month.m_nMonth < 1 || month.m_nMonth > 12) abort();
+  if (month.GetMonth() < 1 || month.GetMonth() > 12) abort();
   if (layout.m_nDays < 28 || layout.m_nDays > 31) abort();
   if (layout.m_nFirstWeekday < 0 || layout.m_nFirstWeekday > 6) abort();
   if (layout.m_nWeeks < 4 || layout.m_nWeeks > 6 || layout.m_nRows < 4) abort();
   const int nHeaderRows = (layout.m_bShowTitle ? 1 : 0) + (layout.m_bShowWeekdays ? 1 : 0);
   if (layout.m_nRows != nHeaderRows + layout.m_nWeeks) abort();
-  const int nTodayIndex = month.m_nOffset == 0 ? kTodayDay - 1 : -1;
+  const int nTodayIndex = month.GetOffset() == 0 ? kTodayDay - 1 : -1;
   if (layout.m_nTodayIndex != nTodayIndex || !chip.HasGdiObjects()) abort();
 }
 

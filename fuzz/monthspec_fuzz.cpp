@@ -96,52 +96,52 @@ bool ReferenceTarget(const std::string &strText, const CToday &today, long long 
 }
 
 long long OffsetOf(const CalendarMonth &month) {
-  return (static_cast<long long>(month.m_nYear) - month.m_nTodayYear) * 12 + month.m_nMonth - month.m_nTodayMonth;
+  return (static_cast<long long>(month.GetYear()) - month.GetTodayYear()) * 12 + month.GetMonth() - month.GetTodayMonth();
 }
 
 void CheckTarget(const CalendarMonth &month, const CToday &today) {
-  if (month.m_nTodayYear != today.m_wYear || month.m_nTodayMonth != today.m_wMonth ||
-      month.m_nTodayDay != today.m_wDay) {
+  if (month.GetTodayYear() != today.m_wYear || month.GetTodayMonth() != today.m_wMonth ||
+      month.GetTodayDay() != today.m_wDay) {
     abort();
   }
-  if (month.m_nMonth < 1 || month.m_nMonth > 12 || month.m_nOffset != OffsetOf(month)) abort();
+  if (month.GetMonth() < 1 || month.GetMonth() > 12 || month.GetOffset() != OffsetOf(month)) abort();
 }
 
 bool IsLeap(long long llYear) { return llYear % 4 == 0 && (llYear % 100 != 0 || llYear % 400 == 0); }
 
-void CheckGrid(CalendarMonth &month) {
+void CheckGrid(CalendarMonth &month, CCalendarSettings settings) {
   const int nDays = month.GetDaysInMonth();
   static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (nDays != kDays[month.m_nMonth - 1] + (month.m_nMonth == 2 && IsLeap(month.m_nYear) ? 1 : 0)) abort();
+  if (nDays != kDays[month.GetMonth() - 1] + (month.GetMonth() == 2 && IsLeap(month.GetYear()) ? 1 : 0)) abort();
   const int nFirst = month.GetFirstWeekday();
   if (nFirst < 0 || nFirst > 6) abort();
   // Weekdays run on across the month end (the calendar's formula holds from year 1 on).
-  if (month.m_nYear >= 1 && month.m_nYear < INT_MAX) {
-    const int nNextYear = month.m_nMonth == 12 ? month.m_nYear + 1 : month.m_nYear;
-    const int nNextMonth = month.m_nMonth % 12 + 1;
+  if (month.GetYear() >= 1 && month.GetYear() < INT_MAX) {
+    const int nNextYear = month.GetMonth() == 12 ? month.GetYear() + 1 : month.GetYear();
+    const int nNextMonth = month.GetMonth() % 12 + 1;
     if (CalendarMonth::DayOfWeek(nNextYear, nNextMonth, 1) != (nFirst + nDays) % 7) abort();
   }
   // Every start of the week (and a damaged one) gives just enough rows for the month.
-  const int nSavedStart = month.m_nWeekStart;
   for (int nStart = -1; nStart <= 7; ++nStart) {
-    month.m_nWeekStart = nStart;
+    settings.m_nWeekStart = nStart;
+    month.ApplySettings(settings);
     const int nColumn = (nFirst + 7 - (nStart >= 0 && nStart <= 6 ? nStart : 0)) % 7;
     const int nRows = month.GetWeekRows();
     if (nRows < 4 || nRows > 6 || nRows * 7 < nColumn + nDays || (nRows - 1) * 7 >= nColumn + nDays) abort();
   }
-  month.m_nWeekStart = nSavedStart;
 }
 
-void CheckLabels(CalendarMonth &month) {
+void CheckLabels(CalendarMonth &month, CCalendarSettings settings) {
   for (int nStyle = -2; nStyle <= 8; ++nStyle) {
-    month.m_nYearStyle = month.m_nMonthStyle = month.m_nWeekdayStyle = nStyle;
+    settings.m_nYearStyle = settings.m_nMonthStyle = settings.m_nWeekdayStyle = nStyle;
+    month.ApplySettings(settings);
     const CString strYear = month.GetYearLabel();
     const CString strMonth = month.GetMonthLabel();
     if (nStyle < 0 && (!strYear.IsEmpty() || !strMonth.IsEmpty())) abort();
     // The plain styles are ASCII, whatever the execution charset.
     char szExpected[32];
-    if (nStyle == 0) snprintf(szExpected, sizeof szExpected, "%d", month.m_nYear);
-    if (nStyle == 3) snprintf(szExpected, sizeof szExpected, "H%d", month.m_nYear - 1988);
+    if (nStyle == 0) snprintf(szExpected, sizeof szExpected, "%d", month.GetYear());
+    if (nStyle == 3) snprintf(szExpected, sizeof szExpected, "H%d", month.GetYear() - 1988);
     if ((nStyle == 0 || nStyle == 3) && strYear != szExpected) abort();
     for (int nWeekday = -1; nWeekday <= 7; ++nWeekday) {
       const CString strWeekday = month.GetWeekdayLabel(nWeekday);
@@ -178,16 +178,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize) {
   month.SetMonthSpec(CString(strText.data(), static_cast<int>(strText.size())));
   CheckTarget(month, today);
   long long llYear = 0, llMonth = 0;
-  if (ReferenceTarget(strText, today, llYear, llMonth) && (month.m_nYear != llYear || month.m_nMonth != llMonth)) {
+  if (ReferenceTarget(strText, today, llYear, llMonth) && (month.GetYear() != llYear || month.GetMonth() != llMonth)) {
     abort();
   }
 
-  CheckGrid(month);
-  CheckLabels(month);
   CCalendarSettings settings;
   settings.SetDefaults();
+  CheckGrid(month, settings);
+  CheckLabels(month, settings);
   for (BOOL bBridge : {FALSE, TRUE}) {
-    month.m_bBridgeHolidays = bBridge;
+    settings.m_bBridgeHolidays = bBridge;
+    month.ApplySettings(settings);
     CheckHolidays(month, settings.m_arrHolidays, true);
   }
   // The text's bytes as rules: months and day codes of every kind.

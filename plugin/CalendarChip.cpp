@@ -5,7 +5,7 @@
 
 #include "plugin/SaveBlock.h"
 
-CCalendarChip::CCalendarChip() : m_lfDate(), m_lfToday(), m_crText(0), m_crBack(0) {}
+CCalendarChip::CCalendarChip() : m_look() {}
 
 CCalendarChip::~CCalendarChip() = default;
 
@@ -14,7 +14,7 @@ BOOL CCalendarChip::Update(HWND hWnd, const HostChipInfo *pInfo) {
   // drawing objects released for the next paint to lay out again.
   const CCalendarSettings settingsBefore(*this);
   const CalendarMonth monthBefore(m_month);
-  const CHostLook lookBefore = {m_lfDate, m_lfToday, m_crText, m_crBack};
+  const CHostLook lookBefore = m_look;
   try {
     // Without a record there is nothing new to take over; the chip is laid out as it stands.
     if (pInfo != NULL) {
@@ -22,29 +22,26 @@ BOOL CCalendarChip::Update(HWND hWnd, const HostChipInfo *pInfo) {
       m_month.SetMonthSpec(CString(pInfo->pszText));
       // After the saved data: the today font follows the loaded today style.
       SetHostFont(&pInfo->lfFont);
-      m_crText = pInfo->crText;
-      m_crBack = pInfo->crBack;
+      m_look.m_crText = pInfo->crText;
+      m_look.m_crBack = pInfo->crBack;
     }
     RecalcLayout(hWnd);
   } catch (...) {
     static_cast<CCalendarSettings &>(*this) = settingsBefore;
     m_month = monthBefore;
-    m_lfDate = lookBefore.m_lfDate;
-    m_lfToday = lookBefore.m_lfToday;
-    m_crText = lookBefore.m_crText;
-    m_crBack = lookBefore.m_crBack;
+    m_look = lookBefore;
     throw;
   }
   return TRUE;
 }
 
 void CCalendarChip::SetHostFont(const LOGFONT *pLogFont) {
-  m_lfDate = *pLogFont;
-  m_lfToday = *pLogFont;
+  m_look.m_lfDate = *pLogFont;
+  m_look.m_lfToday = *pLogFont;
   if (m_nTodayStyle == 3 || m_nTodayStyle == 4) {
     const double dHeight =
         std::clamp(pLogFont->lfHeight * 1.8, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
-    m_lfToday.lfHeight = static_cast<LONG>(dHeight);
+    m_look.m_lfToday.lfHeight = static_cast<LONG>(dHeight);
   }
 }
 
@@ -60,7 +57,8 @@ CalendarMonth &CCalendarChip::GetCalendarMonth() {
 }
 
 void CCalendarChip::RecalcLayout(HWND hWnd) {
-  m_layout.Recalc(hWnd, *this, m_month, CHostLook{m_lfDate, m_lfToday, m_crText, m_crBack});
+  m_month.ApplySettings(*this);
+  m_layout.Recalc(hWnd, *this, m_month, m_look);
 }
 
 void CCalendarChip::ReleaseGdiObjects() {

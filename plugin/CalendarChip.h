@@ -32,10 +32,7 @@ class CCalendarChip : public CCalendarSettings {
   int Paint(HWND hWnd, HDC hDC) const;
 
   CalendarMonth m_month;
-  LOGFONT m_lfDate;
-  LOGFONT m_lfToday;
-  COLORREF m_crText;
-  COLORREF m_crBack;
+  CHostLook m_look;  // the host font and colours, and the today font made from them
   // The drawing objects, texts, colours and metrics of the last layout.
   CChipLayout m_layout;
 };

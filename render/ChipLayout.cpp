@@ -57,7 +57,7 @@ void CChipLayout::ReleaseTextObjects() {
 
 BOOL CChipLayout::HasGdiObjects() const { return m_fontDate.GetSafeHandle() != NULL; }
 
-void CChipLayout::Recalc(HWND hWnd, const CCalendarSettings &settings, CalendarMonth &month,
+void CChipLayout::Recalc(HWND hWnd, const CCalendarSettings &settings, const CalendarMonth &month,
                          const CHostLook &look) {
   ReleaseTextObjects();
   try {
@@ -75,7 +75,7 @@ void CChipLayout::Recalc(HWND hWnd, const CCalendarSettings &settings, CalendarM
   }
 }
 
-void CChipLayout::Layout(HDC hDC, const CCalendarSettings &settings, CalendarMonth &month,
+void CChipLayout::Layout(HDC hDC, const CCalendarSettings &settings, const CalendarMonth &month,
                          const CHostLook &look) {
   if (settings.m_nBackground == 1)
     m_background.Load(settings.m_strBitmapPath);
@@ -83,16 +83,6 @@ void CChipLayout::Layout(HDC hDC, const CCalendarSettings &settings, CalendarMon
     m_background.Release();
   CreateGdiObjects(settings, look);
   m_crBack = look.m_crBack;
-
-  // The model reads these copies in the holiday, label and week-row steps below.
-  month.m_nWeekStart = settings.m_nWeekStart;
-  month.m_nYearStyle = settings.m_nYearStyle;
-  month.m_nMonthStyle = settings.m_nMonthStyle;
-  month.m_nWeekdayStyle = settings.m_nWeekdayStyle;
-  month.m_bBridgeHolidays = settings.m_bBridgeHolidays;
-  month.m_nHolidayCalendar = settings.m_nHolidayCalendar;
-  month.m_bEraByDate = settings.m_bEraByDate;
-  month.ApplyHolidays(settings.m_arrHolidays);
 
   CLayoutMeasures measures = {};
   {
@@ -188,12 +178,12 @@ void CChipLayout::LayoutDates(const CCalendarSettings &settings, const CalendarM
   int nWeekday = (m_nFirstWeekday % 7 + 7) % 7;
   for (int d = 0; d < m_nDays; ++d) {
     m_astrDay[d].Format("%2d", d + 1);
-    m_acrDay[d] = month.IsHoliday(month.m_nMonth, d + 1) ? settings.m_crHoliday : m_acrWeekday[nWeekday];
+    m_acrDay[d] = month.IsHoliday(month.GetMonth(), d + 1) ? settings.m_crHoliday : m_acrWeekday[nWeekday];
     nWeekday = (nWeekday + 1) % 7;
   }
   m_nTodayIndex = -1;
-  if (month.m_nOffset == 0 && month.m_nTodayDay >= 1 && month.m_nTodayDay <= m_nDays) {
-    m_nTodayIndex = month.m_nTodayDay - 1;
+  if (month.GetOffset() == 0 && month.GetTodayDay() >= 1 && month.GetTodayDay() <= m_nDays) {
+    m_nTodayIndex = month.GetTodayDay() - 1;
     if (settings.m_nTodayStyle == 1 || settings.m_nTodayStyle == 3)
       m_acrDay[m_nTodayIndex] = settings.m_crToday;
   }

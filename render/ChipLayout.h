@@ -25,9 +25,9 @@ class CChipLayout {
 
   // Releases the drawing objects, then measures and prepares everything again on the window's
   // context, or the screen's when the window gives none. The background bitmap stays while its
-  // file does. The month takes over the settings it reads and the holidays of its year. A layout
-  // that fails on the way keeps no drawing objects; what it throws goes to the caller.
-  void Recalc(HWND hWnd, const CCalendarSettings &settings, CalendarMonth &month, const CHostLook &look);
+  // file does. The month has taken over the settings already (CalendarMonth::ApplySettings). A
+  // layout that fails on the way keeps no drawing objects; what it throws goes to the caller.
+  void Recalc(HWND hWnd, const CCalendarSettings &settings, const CalendarMonth &month, const CHostLook &look);
   // Deletes every drawing object held, the background bitmap included, and forgets it; texts
   // and metrics stay.
   void ReleaseGdiObjects();
@@ -71,7 +71,7 @@ class CChipLayout {
  private:
   void ReleaseTextObjects();
   void CreateGdiObjects(const CCalendarSettings &settings, const CHostLook &look);
-  void Layout(HDC hDC, const CCalendarSettings &settings, CalendarMonth &month, const CHostLook &look);
+  void Layout(HDC hDC, const CCalendarSettings &settings, const CalendarMonth &month, const CHostLook &look);
   void LayoutTitle(HDC hDC, const CCalendarSettings &settings, const CalendarMonth &month, SIZE *pSizeFirst,
                    SIZE *pSizeSecond);
   SIZE LayoutWeekdays(HDC hDC, const CCalendarSettings &settings, const CalendarMonth &month,

@@ -6,19 +6,28 @@
 
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 
 #include "FixedToday.h"
 #include "calendar/CalendarMonth.h"
 
 class CalendarFixture : public ::testing::Test {
  protected:
-  void SetTarget(int nYear, int nMonth) {
-    m_month.m_nYear = nYear;
-    m_month.m_nMonth = nMonth;
+  CalendarFixture() { m_settings.SetDefaults(); }
+
+  void SetTarget(int nYear, int nMonth) { m_month.SetTarget(nYear, nMonth); }
+
+  // Sets one field of the fixture's settings, which start as the factory ones, and gives them
+  // all to the month as a layout pass does.
+  template <typename TRecord, typename T>
+  void ApplySetting(T TRecord::*pField, std::type_identity_t<T> value) {
+    m_settings.*pField = value;
+    m_month.ApplySettings(m_settings);
   }
 
   FixedToday m_today{2003, 6, 15};
   CalendarMonth m_month;
+  CCalendarSettings m_settings;
 };
 
 inline std::string Text(const CString &str) { return std::string(static_cast<LPCSTR>(str), str.GetLength()); }

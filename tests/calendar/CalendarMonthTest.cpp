@@ -13,21 +13,21 @@ TEST(CalendarMonthTest, NewModelShowsTheCurrentMonthWithNothingSet) {
   std::memset(abStorage, 0xA5, sizeof abStorage);
   CalendarMonth *pMonth = new (abStorage) CalendarMonth;
 
-  EXPECT_EQ(pMonth->m_nTodayYear, 2003);
-  EXPECT_EQ(pMonth->m_nTodayMonth, 6);
-  EXPECT_EQ(pMonth->m_nTodayDay, 15);
-  EXPECT_EQ(pMonth->m_nOffset, 0);
-  EXPECT_EQ(pMonth->m_nYear, 2003);
-  EXPECT_EQ(pMonth->m_nMonth, 6);
-  EXPECT_EQ(pMonth->m_nWeekStart, 0);
-  EXPECT_EQ(pMonth->m_bBridgeHolidays, TRUE);
-  EXPECT_EQ(pMonth->m_nYearStyle, -1);
-  EXPECT_EQ(pMonth->m_nMonthStyle, -1);
-  EXPECT_EQ(pMonth->m_nWeekdayStyle, -1);
-  EXPECT_EQ(pMonth->m_nHolidayCalendar, 0);
-  EXPECT_EQ(pMonth->m_bEraByDate, FALSE);
+  EXPECT_EQ(pMonth->GetTodayYear(), 2003);
+  EXPECT_EQ(pMonth->GetTodayMonth(), 6);
+  EXPECT_EQ(pMonth->GetTodayDay(), 15);
+  EXPECT_EQ(pMonth->GetOffset(), 0);
+  EXPECT_EQ(pMonth->GetYear(), 2003);
+  EXPECT_EQ(pMonth->GetMonth(), 6);
+  EXPECT_EQ(pMonth->GetWeekStart(), 0);
+  EXPECT_EQ(pMonth->GetBridgeHolidays(), TRUE);
+  EXPECT_EQ(pMonth->GetYearStyle(), -1);
+  EXPECT_EQ(pMonth->GetMonthStyle(), -1);
+  EXPECT_EQ(pMonth->GetWeekdayStyle(), -1);
+  EXPECT_EQ(pMonth->GetHolidayCalendar(), 0);
+  EXPECT_EQ(pMonth->GetEraByDate(), FALSE);
   for (int nMonth = 1; nMonth <= 12; ++nMonth) {
-    for (int nDay = 1; nDay <= 31; ++nDay) EXPECT_EQ(pMonth->m_abHoliday[nMonth - 1][nDay - 1], FALSE);
+    for (int nDay = 1; nDay <= 31; ++nDay) EXPECT_FALSE(pMonth->IsHoliday(nMonth, nDay));
   }
   EXPECT_TRUE(pMonth->GetYearLabel().IsEmpty());
   EXPECT_TRUE(pMonth->GetMonthLabel().IsEmpty());
@@ -36,12 +36,8 @@ TEST(CalendarMonthTest, NewModelShowsTheCurrentMonthWithNothingSet) {
 }
 
 TEST(CalendarMonthTest, RecordKeepsItsPlainLayout) {
-  // Thirteen 32-bit fields, then the 12 x 31 flags row after row; nothing hidden in between.
+  // Thirteen 32-bit fields, then the 12 x 31 flags; the model checks their offsets itself.
   EXPECT_EQ(sizeof(CalendarMonth), (13 + 12 * 31) * 4u);
-  EXPECT_EQ(offsetof(CalendarMonth, m_nMonth), 5 * 4u);
-  EXPECT_EQ(offsetof(CalendarMonth, m_bBridgeHolidays), 10 * 4u);
-  EXPECT_EQ(offsetof(CalendarMonth, m_bEraByDate), 12 * 4u);
-  EXPECT_EQ(offsetof(CalendarMonth, m_abHoliday), 13 * 4u);
 }
 
 }  // namespace

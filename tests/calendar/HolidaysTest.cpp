@@ -20,9 +20,7 @@ class HolidaysTest : public CalendarFixture {
 
   int CountFlags() const {
     int nCount = 0;
-    for (const auto &abMonth : m_month.m_abHoliday) {
-      for (const BOOL b : abMonth) nCount += b != FALSE;
-    }
+    for (int nMonth = 1; nMonth <= 12; ++nMonth) nCount += static_cast<int>(FlaggedDays(nMonth).size());
     return nCount;
   }
 
@@ -72,7 +70,7 @@ TEST_F(HolidaysTest, DefaultRulesInOtherYears) {
 }
 
 TEST_F(HolidaysTest, WithoutTheBridgeOnlyNamedAndSubstituteDays) {
-  m_month.m_bBridgeHolidays = FALSE;
+  ApplySetting(&CCalendarSettings::m_bBridgeHolidays, FALSE);
   Apply(2003, 5, DefaultRules());
   EXPECT_EQ(FlaggedDays(5), (std::vector<int>{3, 5}));
   Apply(2003, 11, DefaultRules());
@@ -156,9 +154,11 @@ TEST_F(HolidaysTest, MarkHolidayResolvesDayCodes) {
 }
 
 TEST_F(HolidaysTest, IsHolidayAnswersOnlyForRealSlots) {
-  for (auto &abMonth : m_month.m_abHoliday) {
-    for (BOOL &b : abMonth) b = TRUE;
+  // Every slot, hidden ones past a month's end included.
+  for (int nMonth = 1; nMonth <= 12; ++nMonth) {
+    for (int nDay = 1; nDay <= 31; ++nDay) ASSERT_EQ(m_month.MarkHoliday(nMonth, nDay), nDay);
   }
+  ASSERT_EQ(CountFlags(), 12 * 31);
   EXPECT_TRUE(m_month.IsHoliday(1, 1));
   EXPECT_TRUE(m_month.IsHoliday(12, 31));
   for (const auto &an : {std::pair{0, 1}, std::pair{13, 1}, std::pair{1, 0}, std::pair{1, 32},

@@ -34,7 +34,7 @@ TEST_F(LabelsTest, YearStyles) {
   for (const auto &c : aCases) {
     SCOPED_TRACE(testing::Message() << c.nYear << " style " << c.nStyle);
     SetTarget(c.nYear, 10);
-    m_month.m_nYearStyle = c.nStyle;
+    ApplySetting(&CCalendarSettings::m_nYearStyle, c.nStyle);
     EXPECT_EQ(Text(m_month.GetYearLabel()), c.pszLabel);
   }
 }
@@ -63,14 +63,14 @@ TEST_F(LabelsTest, EraOfTheMonthsFirstDay) {
       {2026, 6, "令和8年", "R8", "れいわ8ねん"},
       {INT_MAX, 12, "令和2147481629年", "R2147481629", "れいわ2147481629ねん"},
   };
-  m_month.m_bEraByDate = TRUE;
+  ApplySetting(&CCalendarSettings::m_bEraByDate, TRUE);
   for (const auto &c : aCases) {
     SCOPED_TRACE(testing::Message() << c.nYear << "/" << c.nMonth);
     SetTarget(c.nYear, c.nMonth);
     const char *const apszExpected[] = {c.pszKanji, c.pszLetter, c.pszReading};
     const int anStyles[] = {2, 3, 5};
     for (int i = 0; i < 3; ++i) {
-      m_month.m_nYearStyle = anStyles[i];
+      ApplySetting(&CCalendarSettings::m_nYearStyle, anStyles[i]);
       EXPECT_EQ(Text(m_month.GetYearLabel()), apszExpected[i]) << "style " << anStyles[i];
     }
   }
@@ -93,8 +93,8 @@ TEST_F(LabelsTest, EraChoiceLeavesOtherFormsAlone) {
     SCOPED_TRACE(testing::Message() << c.nYear << "/" << c.nMonth << " style " << c.nStyle << " by date "
                                     << c.bEraByDate);
     SetTarget(c.nYear, c.nMonth);
-    m_month.m_bEraByDate = c.bEraByDate;
-    m_month.m_nYearStyle = c.nStyle;
+    ApplySetting(&CCalendarSettings::m_bEraByDate, c.bEraByDate);
+    ApplySetting(&CCalendarSettings::m_nYearStyle, c.nStyle);
     EXPECT_EQ(Text(m_month.GetYearLabel()), c.pszLabel);
   }
 }
@@ -116,7 +116,7 @@ TEST_F(LabelsTest, MonthStyles) {
   for (const auto &c : aCases) {
     SCOPED_TRACE(testing::Message() << "month " << c.nMonth << " style " << c.nStyle);
     SetTarget(2003, c.nMonth);
-    m_month.m_nMonthStyle = c.nStyle;
+    ApplySetting(&CCalendarSettings::m_nMonthStyle, c.nStyle);
     EXPECT_EQ(Text(m_month.GetMonthLabel()), c.pszLabel);
   }
 }
@@ -124,16 +124,16 @@ TEST_F(LabelsTest, MonthStyles) {
 TEST_F(LabelsTest, IzumoNamesDifferOnlyInOctober) {
   for (int nMonth = 1; nMonth <= 12; ++nMonth) {
     SetTarget(2003, nMonth);
-    m_month.m_nMonthStyle = 4;
+    ApplySetting(&CCalendarSettings::m_nMonthStyle, 4);
     const std::string strCommon = Text(m_month.GetMonthLabel());
-    m_month.m_nMonthStyle = 5;
+    ApplySetting(&CCalendarSettings::m_nMonthStyle, 5);
     EXPECT_EQ(Text(m_month.GetMonthLabel()) == strCommon, nMonth != 10) << nMonth;
   }
 }
 
 TEST_F(LabelsTest, WeekdayStyles) {
   const char *const apszShort[7] = {"S", "M", "T", "W", "T", "F", "S"};
-  m_month.m_nWeekdayStyle = 0;
+  ApplySetting(&CCalendarSettings::m_nWeekdayStyle, 0);
   for (int nWeekday = 0; nWeekday < 7; ++nWeekday) {
     EXPECT_EQ(Text(m_month.GetWeekdayLabel(nWeekday)), apszShort[nWeekday]) << nWeekday;
   }
@@ -147,7 +147,7 @@ TEST_F(LabelsTest, WeekdayStyles) {
   };
   for (const auto &c : aCases) {
     SCOPED_TRACE(testing::Message() << "weekday " << c.nWeekday << " style " << c.nStyle);
-    m_month.m_nWeekdayStyle = c.nStyle;
+    ApplySetting(&CCalendarSettings::m_nWeekdayStyle, c.nStyle);
     EXPECT_EQ(Text(m_month.GetWeekdayLabel(c.nWeekday)), c.pszLabel);
   }
 }

@@ -83,7 +83,7 @@ TEST_F(WeekRowsTest, RowsOfKnownMonths) {
   for (const auto &c : aCases) {
     SCOPED_TRACE(testing::Message() << c.nYear << "/" << c.nMonth << " from " << c.nWeekStart);
     SetTarget(c.nYear, c.nMonth);
-    m_month.m_nWeekStart = c.nWeekStart;
+    ApplySetting(&CCalendarSettings::m_nWeekStart, c.nWeekStart);
     EXPECT_EQ(m_month.GetDaysInMonth(), c.nDays);
     EXPECT_EQ(m_month.GetFirstWeekday(), c.nFirstWeekday);
     EXPECT_EQ(m_month.GetWeekRows(), c.nRows);
@@ -107,7 +107,7 @@ TEST_F(WeekRowsTest, RowsForEveryWeekStart) {
   for (const auto &c : aCases) {
     SetTarget(c.nYear, c.nMonth);
     for (int nWeekStart = 0; nWeekStart < 7; ++nWeekStart) {
-      m_month.m_nWeekStart = nWeekStart;
+      ApplySetting(&CCalendarSettings::m_nWeekStart, nWeekStart);
       EXPECT_EQ(m_month.GetWeekRows(), c.anRows[nWeekStart]) << c.nYear << "/" << c.nMonth << " from " << nWeekStart;
     }
   }
@@ -120,7 +120,7 @@ TEST_F(WeekRowsTest, RowsHoldEveryDayForEveryWeekStart) {
     for (int nMonth = 1; nMonth <= 12; ++nMonth) {
       SetTarget(nYear, nMonth);
       for (int nWeekStart = 0; nWeekStart < 7; ++nWeekStart) {
-        m_month.m_nWeekStart = nWeekStart;
+        ApplySetting(&CCalendarSettings::m_nWeekStart, nWeekStart);
         int nRows = 1;
         for (int nDay = 2; nDay <= CalendarMonth::DaysInMonth(nYear, nMonth); ++nDay) {
           if (CalendarMonth::DayOfWeek(nYear, nMonth, nDay) == nWeekStart) ++nRows;

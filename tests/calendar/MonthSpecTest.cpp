@@ -19,12 +19,11 @@ void ExpectTargets(CalendarMonth &month, const SpecCase (&aCases)[nCount]) {
   for (const SpecCase &c : aCases) {
     SCOPED_TRACE(std::string("text \"") + c.pszText + "\"");
     // Start from elsewhere so that a text that changes nothing cannot pass.
-    month.m_nOffset = 40;
-    month.Normalize();
+    month.SetOffset(40);
     month.SetMonthSpec(c.pszText);
-    EXPECT_EQ(month.m_nYear, c.nYear);
-    EXPECT_EQ(month.m_nMonth, c.nMonth);
-    EXPECT_EQ(month.m_nOffset, c.nOffset);
+    EXPECT_EQ(month.GetYear(), c.nYear);
+    EXPECT_EQ(month.GetMonth(), c.nMonth);
+    EXPECT_EQ(month.GetOffset(), c.nOffset);
   }
 }
 
@@ -104,19 +103,19 @@ TEST_F(MonthSpecTest, HugeNumbersSaturateWithoutOverflow) {
 
 TEST_F(MonthSpecTest, OnlyRelativeTextsReadTheClock) {
   m_month.SetMonthSpec("2003/08");
-  EXPECT_EQ(m_month.m_nOffset, 2);
+  EXPECT_EQ(m_month.GetOffset(), 2);
   {
     FixedToday nextMonth(2003, 7, 1);
     m_month.SetMonthSpec("2003/08");
-    EXPECT_EQ(m_month.m_nTodayMonth, 6);  // the earlier today stands
-    EXPECT_EQ(m_month.m_nOffset, 2);
+    EXPECT_EQ(m_month.GetTodayMonth(), 6);  // the earlier today stands
+    EXPECT_EQ(m_month.GetOffset(), 2);
     m_month.SetMonthSpec("+1");
-    EXPECT_EQ(m_month.m_nTodayMonth, 7);
-    EXPECT_EQ(m_month.m_nTodayDay, 1);
-    EXPECT_EQ(m_month.m_nYear, 2003);
-    EXPECT_EQ(m_month.m_nMonth, 8);
+    EXPECT_EQ(m_month.GetTodayMonth(), 7);
+    EXPECT_EQ(m_month.GetTodayDay(), 1);
+    EXPECT_EQ(m_month.GetYear(), 2003);
+    EXPECT_EQ(m_month.GetMonth(), 8);
     m_month.SetMonthSpec("2003/07");
-    EXPECT_EQ(m_month.m_nOffset, 0);  // the current month again, so today is marked
+    EXPECT_EQ(m_month.GetOffset(), 0);  // the current month again, so today is marked
   }
 }
 
@@ -136,24 +135,25 @@ TEST_F(MonthSpecTest, TextsOnOtherDays) {
     SCOPED_TRACE(testing::Message() << c.nTodayYear << "-" << c.nTodayMonth << "-" << c.nTodayDay);
     FixedToday today(c.nTodayYear, c.nTodayMonth, c.nTodayDay);
     CalendarMonth month;
-    EXPECT_EQ(month.m_nTodayDay, c.nTodayDay);
+    EXPECT_EQ(month.GetTodayDay(), c.nTodayDay);
     ExpectTargets(month, {c.text});
   }
 }
 
-TEST_F(MonthSpecTest, NormalizeAndUpdateOffsetAreInverse) {
+TEST_F(MonthSpecTest, AnOffsetAndTheTargetItGivesAreInverse) {
   const int anOffsets[] = {0, 1, 6, 7, -5, -6, -7, 12, -12, 999, -99, 123456789, INT_MAX, INT_MIN};
   for (const int nOffset : anOffsets) {
     SCOPED_TRACE(nOffset);
-    m_month.m_nOffset = nOffset;
-    m_month.Normalize();
-    EXPECT_GE(m_month.m_nMonth, 1);
-    EXPECT_LE(m_month.m_nMonth, 12);
-    const long long llMonths = (static_cast<long long>(m_month.m_nYear) - 2003) * 12 + m_month.m_nMonth - 6;
+    m_month.SetOffset(nOffset);
+    const int nYear = m_month.GetYear();
+    const int nMonth = m_month.GetMonth();
+    EXPECT_GE(nMonth, 1);
+    EXPECT_LE(nMonth, 12);
+    const long long llMonths = (static_cast<long long>(nYear) - 2003) * 12 + nMonth - 6;
     EXPECT_EQ(llMonths, nOffset);
-    m_month.m_nOffset = 0;
-    m_month.UpdateOffset();
-    EXPECT_EQ(m_month.m_nOffset, nOffset);
+    m_month.SetOffset(0);
+    m_month.SetTarget(nYear, nMonth);
+    EXPECT_EQ(m_month.GetOffset(), nOffset);
   }
 }
 

@@ -17,7 +17,7 @@ const CYearList g_aPublishedList[] = {
 
 class NationalHolidaysTest : public CalendarFixture {
  protected:
-  NationalHolidaysTest() { m_month.m_nHolidayCalendar = 1; }
+  NationalHolidaysTest() { ApplySetting(&CCalendarSettings::m_nHolidayCalendar, 1); }
 
   // Every flag of the year as month * 100 + day, slots past a month's end included.
   std::vector<int> FlaggedDays() const {
@@ -43,7 +43,7 @@ TEST_F(NationalHolidaysTest, EveryYearMatchesThePublishedList) {
   const CWordArray arrNone, arrFactory = DefaultRules();
   for (const CWordArray *pRules : {&arrNone, &arrFactory}) {
     for (const BOOL bBridge : {TRUE, FALSE}) {
-      m_month.m_bBridgeHolidays = bBridge;
+      ApplySetting(&CCalendarSettings::m_bBridgeHolidays, bBridge);
       for (const CYearList &year : g_aPublishedList) {
         SCOPED_TRACE(testing::Message() << year.nYear << (pRules == &arrNone ? " no rules" : " factory rules")
                                         << " bridge " << bBridge);
@@ -98,10 +98,10 @@ TEST_F(NationalHolidaysTest, UserRulesAddTheirDaysAfterTheLaw) {
   };
   for (const auto &c : aCases) {
     SCOPED_TRACE(c.pszName);
-    m_month.m_nHolidayCalendar = 1;
+    ApplySetting(&CCalendarSettings::m_nHolidayCalendar, 1);
     const std::vector<int> vLaw = Apply(c.nYear, 12, Rules({}));
-    m_month.m_nHolidayCalendar = c.nHolidayCalendar;
-    m_month.m_bBridgeHolidays = c.bBridge;
+    ApplySetting(&CCalendarSettings::m_nHolidayCalendar, c.nHolidayCalendar);
+    ApplySetting(&CCalendarSettings::m_bBridgeHolidays, c.bBridge);
     std::set<int> setExpected(c.vAdded.begin(), c.vAdded.end());
     if (c.nHolidayCalendar == 1) setExpected.insert(vLaw.begin(), vLaw.end());
     EXPECT_EQ(Apply(c.nYear, 12, c.arrRules), std::vector<int>(setExpected.begin(), setExpected.end()));

@@ -106,9 +106,9 @@ TEST_F(ChipUpdateTest, LegacyBlockChangesOnlyItsSixteenFields) {
   EXPECT_EQ(chip.m_crToday, RGB(110, 120, 130));
   // Weeks still start on Monday: the later fields are not in the block.
   EXPECT_EQ(chip.m_nWeekStart, 1);
-  EXPECT_EQ(chip.m_month.m_nWeekStart, 1);
+  EXPECT_EQ(chip.m_month.GetWeekStart(), 1);
   // The legacy today style takes effect in the same update.
-  EXPECT_EQ(chip.m_lfToday.lfHeight, -28);
+  EXPECT_EQ(chip.m_look.m_lfToday.lfHeight, -28);
 }
 
 TEST_F(ChipUpdateTest, BlocksThatAreNoUsableFormLeaveTheSettings) {
@@ -171,11 +171,11 @@ TEST_F(ChipUpdateTest, TodayFontGrowsForTheBiggerStyles) {
     m_harness.m_chip.m_nTodayStyle = c.nStyle;
     LOGFONT lf = MakeHostFont(c.lfHeight);
     m_harness.m_chip.SetHostFont(&lf);
-    EXPECT_EQ(m_harness.m_chip.m_lfToday.lfHeight, c.lfTodayHeight) << c.nStyle << ", " << c.lfHeight;
-    lf.lfHeight = m_harness.m_chip.m_lfToday.lfHeight;
-    EXPECT_EQ(std::memcmp(&m_harness.m_chip.m_lfToday, &lf, sizeof(lf)), 0);
+    EXPECT_EQ(m_harness.m_chip.m_look.m_lfToday.lfHeight, c.lfTodayHeight) << c.nStyle << ", " << c.lfHeight;
+    lf.lfHeight = m_harness.m_chip.m_look.m_lfToday.lfHeight;
+    EXPECT_EQ(std::memcmp(&m_harness.m_chip.m_look.m_lfToday, &lf, sizeof(lf)), 0);
     const LOGFONT lfHost = MakeHostFont(c.lfHeight);
-    EXPECT_EQ(std::memcmp(&m_harness.m_chip.m_lfDate, &lfHost, sizeof(lf)), 0);
+    EXPECT_EQ(std::memcmp(&m_harness.m_chip.m_look.m_lfDate, &lfHost, sizeof(lf)), 0);
   }
 }
 
@@ -183,7 +183,7 @@ TEST_F(ChipUpdateTest, BlockChangingTheTodayStyleEnlargesInTheSameUpdate) {
   m_harness.m_chip.m_nTodayStyle = 1;
   m_harness.m_lfHost = MakeHostFont(-12);
   m_harness.Update();
-  ASSERT_EQ(m_harness.m_chip.m_lfToday.lfHeight, -12);
+  ASSERT_EQ(m_harness.m_chip.m_look.m_lfToday.lfHeight, -12);
 
   CCalendarSettings saved = m_harness.m_chip;
   saved.m_nTodayStyle = 4;
@@ -192,7 +192,7 @@ TEST_F(ChipUpdateTest, BlockChangingTheTodayStyleEnlargesInTheSameUpdate) {
   host.SetBlock(SaveStream(saved));
   m_harness.m_chip.Update(m_harness.m_hWnd, &host.m_info);
   EXPECT_EQ(m_harness.m_chip.m_nTodayStyle, 4);
-  EXPECT_EQ(m_harness.m_chip.m_lfToday.lfHeight, -21);
+  EXPECT_EQ(m_harness.m_chip.m_look.m_lfToday.lfHeight, -21);
 }
 
 TEST_F(ChipUpdateTest, TextColoursAndMonthComeFromTheRecord) {
@@ -201,10 +201,10 @@ TEST_F(ChipUpdateTest, TextColoursAndMonthComeFromTheRecord) {
   host.m_info.crBack = RGB(2, 2, 2);
   m_harness.m_chip.Update(m_harness.m_hWnd, &host.m_info);
   const CCalendarChip &chip = m_harness.m_chip;
-  EXPECT_EQ(chip.m_crText, RGB(1, 1, 1));
-  EXPECT_EQ(chip.m_crBack, RGB(2, 2, 2));
-  EXPECT_EQ(chip.m_month.m_nMonth, 7);
-  EXPECT_EQ(chip.m_month.m_nOffset, 1);
+  EXPECT_EQ(chip.m_look.m_crText, RGB(1, 1, 1));
+  EXPECT_EQ(chip.m_look.m_crBack, RGB(2, 2, 2));
+  EXPECT_EQ(chip.m_month.GetMonth(), 7);
+  EXPECT_EQ(chip.m_month.GetOffset(), 1);
   EXPECT_EQ(chip.m_layout.m_nTodayIndex, -1);
   EXPECT_EQ(chip.m_layout.m_nDays, 31);
   EXPECT_EQ(chip.m_layout.m_nFirstWeekday, 2);  // 2003-07-01 is a Tuesday
@@ -219,8 +219,8 @@ TEST_F(ChipUpdateTest, EmptyOrMissingTextStillLaysOut) {
     m_harness.m_chip.ReleaseGdiObjects();
     EXPECT_EQ(m_harness.m_chip.Update(m_harness.m_hWnd, &host.m_info), TRUE);
     const CCalendarChip &chip = m_harness.m_chip;
-    EXPECT_EQ(chip.m_month.m_nOffset, 0);
-    EXPECT_EQ(chip.m_month.m_nMonth, 6);
+    EXPECT_EQ(chip.m_month.GetOffset(), 0);
+    EXPECT_EQ(chip.m_month.GetMonth(), 6);
     EXPECT_EQ(chip.m_layout.m_nTodayIndex, 14);
     EXPECT_GE(chip.m_layout.m_nRows, 4);
     EXPECT_GT(chip.m_layout.m_sizeDefault.cx, 0);
