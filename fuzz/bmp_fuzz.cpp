@@ -1,49 +1,69 @@
-// Decodes arbitrary bytes as a bitmap file, headers first and then row by row, as the loader
-// does.
+// Decodes arbitrary bytes as a bitmap file through the loader's own decoding: the headers, then
+// the rows or the run-length stream, read from a copy of exactly the input's size.
 //
-// A decoded picture must be whole (width × height pixels of 24 bits, no more pixels than the
-// file's bits can describe, every stored row inside the file), and the same file stored the
-// other way up (the header's height negated) must decode to the same picture mirrored.
-#include <algorithm>
+// A decoded picture must be whole (every picture row given once, 24-bit pixels), and an
+// uncompressed file with an info header stored the other way up (its height negated) must
+// decode to the same picture mirrored, unless its rows start inside that header.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "image/BmpDecoder.h"
+#include "image/BmpPixels.h"
 
 namespace {
 
 using namespace standin::image;
 
 constexpr size_t kHeightAt = 14 + 8;  // behind the file header, in the info header
+// Larger pictures are only checked as headers: decoding them costs time, not new paths.
+constexpr int64_t kMaxDecodedPixels = int64_t{1} << 20;
 
-struct Picture {
+class MemorySource final : public BmpSource {
+ public:
+  explicit MemorySource(const std::vector<uint8_t> &file) : m_file(file) {}
+  ptrdiff_t ReadAt(uint64_t offset, uint8_t *buffer, size_t count) override {
+    if (offset >= m_file.size()) return 0;
+    const size_t n = std::min<uint64_t>(count, m_file.size() - offset);
+    std::memcpy(buffer, m_file.data() + offset, n);
+    return static_cast<ptrdiff_t>(n);
+  }
+
+ private:
+  const std::vector<uint8_t> &m_file;
+};
+
+struct Picture final : BmpRowSink {
   int width = 0;
   int height = 0;
   std::vector<uint32_t> pixels;  // top row first
+  std::vector<bool> given;
+
+  void Row(int pictureRow, const uint32_t *row) override {
+    if (pictureRow < 0 || pictureRow >= height || given[static_cast<size_t>(pictureRow)]) abort();
+    given[static_cast<size_t>(pictureRow)] = true;
+    for (int x = 0; x < width; ++x) {
+      if (row[x] > 0xFFFFFF) abort();
+    }
+    std::memcpy(pixels.data() + static_cast<size_t>(pictureRow) * width, row, static_cast<size_t>(width) * 4);
+  }
 };
 
-bool Decode(const std::vector<uint8_t> &file, Picture &picture) {
-  BmpHeader header;
-  if (!ReadBmpHeader(file.data(), std::min(file.size(), kBmpHeadBytes), file.size(), header)) return false;
+// False when the file is refused or too large to decode here.
+bool Decode(const std::vector<uint8_t> &file, BmpHeader &header, Picture &picture) {
+  const size_t headSize = std::min(file.size(), kBmpHeadBytes);
+  if (!ReadBmpHeader(file.data(), headSize, header)) return false;
   if (header.width <= 0 || header.height <= 0 || header.rowBytes > header.stride) abort();
-  const uint64_t nPixels = static_cast<uint64_t>(header.width) * static_cast<uint64_t>(header.height);
-  if (nPixels > 8 * static_cast<uint64_t>(file.size())) abort();
+  if (int64_t{header.width} * header.height > kMaxDecodedPixels) return false;
   picture.width = header.width;
   picture.height = header.height;
-  picture.pixels.assign(nPixels, 0);
-  for (int row = 0; row < header.height; ++row) {
-    const uint64_t at = StoredRowOffset(header, row);
-    if (at > file.size() || file.size() - at < header.rowBytes) abort();
-    // A copy of exactly the row's bytes, so that reading past them is a heap overflow.
-    const std::vector<uint8_t> stored(file.begin() + static_cast<ptrdiff_t>(at),
-                                      file.begin() + static_cast<ptrdiff_t>(at + header.rowBytes));
-    DecodeBmpRow(header, stored.data(),
-                 picture.pixels.data() + static_cast<size_t>(PictureRow(header, row)) * header.width);
-  }
-  for (uint32_t pixel : picture.pixels) {
-    if (pixel > 0xFFFFFF) abort();
+  picture.pixels.assign(static_cast<size_t>(header.width) * header.height, 0);
+  picture.given.assign(static_cast<size_t>(header.height), false);
+  MemorySource source(file);
+  if (!DecodeBmpPixels(header, source, picture)) abort();  // memory never fails to read
+  for (bool given : picture.given) {
+    if (!given) abort();
   }
   return true;
 }
@@ -64,14 +84,20 @@ bool IsMirrored(const Picture &a, const Picture &b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize) {
   // A copy of exactly the input's size, so that reading past it is a heap overflow.
   std::vector<uint8_t> file(pData, pData + nSize);
+  BmpHeader header;
   Picture picture;
-  if (!Decode(file, picture)) return 0;
+  if (!Decode(file, header, picture) || header.storage != BmpStorage::kRows || file.size() < kHeightAt + 4) {
+    return 0;
+  }
+  // A core header's height is unsigned; rows that start before the height's end change with it.
+  if (file[14] == 12 || header.offBits < kHeightAt + 4) return 0;
 
   int32_t nHeight = 0;
   std::memcpy(&nHeight, file.data() + kHeightAt, sizeof nHeight);
   nHeight = -nHeight;  // decoded, so it is neither 0 nor INT32_MIN
   std::memcpy(file.data() + kHeightAt, &nHeight, sizeof nHeight);
+  BmpHeader flippedHeader;
   Picture flipped;
-  if (!Decode(file, flipped) || !IsMirrored(picture, flipped)) abort();
+  if (!Decode(file, flippedHeader, flipped) || !IsMirrored(picture, flipped)) abort();
   return 0;
 }

@@ -155,49 +155,16 @@ inline std::vector<uint8_t> With16(std::vector<uint8_t> b, size_t at, uint32_t v
   Put16(b, at, v);
   return b;
 }
-inline std::vector<uint8_t> Cut(std::vector<uint8_t> b, size_t size) {
-  b.resize(size);
-  return b;
-}
 
-// Each file is one well-formed file with one thing wrong.
-inline std::vector<Broken> BrokenFiles() {
-  const std::vector<uint8_t> pal = Build(Layout{"", 5, 3, 8});       // 14 + 40 + 1024, then rows of 8
-  const std::vector<uint8_t> rgb = Build(Layout{"", 4, 4, 24});      // 54, then rows of 12
-  const std::vector<uint8_t> fields = Build(Layout{"", 2, 2, 32, BI_BITFIELDS, 40, 0, {0xFF0000, 0xFF00, 0xFF}});
+// Well-formed files whose pictures are beyond the stand-in's bound of 2^26 pixels.
+inline std::vector<Broken> OverBoundFiles() {
+  const std::vector<uint8_t> rgb = Build(Layout{"", 4, 4, 24});
   return {
-      {"empty", {}},
-      {"file_header_only", Cut(rgb, 14)},
-      {"info_header_cut", Cut(rgb, 53)},
-      {"pixels_cut", Cut(rgb, rgb.size() - 1)},
-      {"palette_cut", Cut(pal, 14 + 40 + 100)},
-      {"not_bm", With16(rgb, 0, 'M' | 'B' << 8)},
-      {"core_header", With32(rgb, 14, 12)},
-      {"unknown_header_size", With32(rgb, 14, 64)},
-      {"header_past_end", With32(rgb, 14, 124)},
-      {"zero_width", With32(rgb, 18, 0)},
-      {"negative_width", With32(rgb, 18, static_cast<uint32_t>(-4))},
-      {"zero_height", With32(rgb, 22, 0)},
       {"height_int_min", With32(rgb, 22, static_cast<uint32_t>(INT_MIN))},
-      {"zero_planes", With16(rgb, 26, 0)},
-      {"bit_count_2", With16(rgb, 28, 2)},
-      {"bit_count_64", With16(rgb, 28, 64)},
-      {"rle8", With32(pal, 30, BI_RLE8)},
-      {"rle4", With16(With32(pal, 30, BI_RLE4), 28, 4)},
-      {"jpeg", With32(rgb, 30, 4)},
-      {"bitfields_at_24_bits", With32(rgb, 30, BI_BITFIELDS)},
-      {"masks_past_end", Cut(fields, 60)},
-      {"all_masks_zero", With32(With32(With32(fields, 54, 0), 58, 0), 62, 0)},
-      {"mask_with_a_gap", With32(fields, 54, 0x00F0F000)},
-      {"too_many_colours", With32(pal, 46, 257)},
       {"huge_dimensions", With32(With32(rgb, 18, 100000), 22, 100000)},
       {"width_times_bits_overflows", With32(With32(rgb, 18, 0x7FFFFFFF), 22, 0x7FFFFFFF)},
       {"wide_single_row", With32(With32(rgb, 18, 0x40000000), 22, 1)},
-      {"offset_into_headers", With32(rgb, 10, 20)},
-      {"offset_into_palette", With32(pal, 10, 14 + 40 + 512)},
-      {"offset_past_end", With32(rgb, 10, static_cast<uint32_t>(rgb.size() + 10))},
-      {"offset_at_end", With32(rgb, 10, static_cast<uint32_t>(rgb.size()))},
-      {"offset_leaves_too_few_rows", With32(rgb, 10, 54 + 12)},
+      {"rle8_huge", With32(With32(With32(With16(rgb, 28, 8), 30, BI_RLE8), 18, 16384), 22, 8192)},
   };
 }
 
@@ -226,10 +193,11 @@ inline HBITMAP LoadBmpFile(const std::string &path, int cx = 0, int cy = 0) {
       LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, cx, cy, LR_LOADFROMFILE | LR_CREATEDIBSECTION | LR_DEFAULTSIZE));
 }
 
-// The file built from layout, loaded and copied onto a canvas of the bitmap's size; null when it
-// did not load.
-inline std::unique_ptr<Canvas> LoadOntoCanvas(const Layout &layout, int cx = 0, int cy = 0) {
-  TempFile file(layout.name, Build(layout));
+// The file's bytes, loaded and copied onto a canvas of the bitmap's size; null when it did not
+// load.
+inline std::unique_ptr<Canvas> LoadOntoCanvas(const std::string &name, const std::vector<uint8_t> &bytes, int cx = 0,
+                                              int cy = 0) {
+  TempFile file(name, bytes);
   HBITMAP hbm = LoadBmpFile(file.Path(), cx, cy);
   if (!hbm) return nullptr;
   BITMAP bm{};
@@ -242,6 +210,11 @@ inline std::unique_ptr<Canvas> LoadOntoCanvas(const Layout &layout, int cx = 0, 
   DeleteDC(hdcBitmap);
   DeleteObject(hbm);
   return canvas;
+}
+
+// The file built from layout, loaded onto a canvas as above.
+inline std::unique_ptr<Canvas> LoadOntoCanvas(const Layout &layout, int cx = 0, int cy = 0) {
+  return LoadOntoCanvas(layout.name, Build(layout), cx, cy);
 }
 
 // Every pixel of the canvas is the one the layout's file shows.

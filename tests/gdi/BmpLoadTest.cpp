@@ -1,24 +1,10 @@
-// Bitmap files through LoadImageA: every usual layout shows its picture at its size.
+// Bitmap files through LoadImageA: a desired size, and requests that give no bitmap.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include "BmpFiles.h"
 
 namespace {
-
-class GoodBmp : public ::testing::TestWithParam<bmpfiles::Layout> {};
-
-TEST_P(GoodBmp, LoadsWithItsSizeAndEveryPixel) {
-  const bmpfiles::Layout &layout = GetParam();
-  std::unique_ptr<Canvas> canvas = bmpfiles::LoadOntoCanvas(layout);
-  ASSERT_NE(canvas, nullptr);
-  EXPECT_EQ(canvas->Width(), layout.width);
-  EXPECT_EQ(canvas->Height(), layout.height < 0 ? -layout.height : layout.height);
-  EXPECT_EQ(bmpfiles::CountWrongPixels(layout, *canvas), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Layouts, GoodBmp, ::testing::ValuesIn(bmpfiles::GoodLayouts()),
-                         [](const auto &param) { return std::string(param.param.name); });
 
 TEST(BmpLoad, DesiredSizeScalesThePicture) {
   const bmpfiles::Layout layout{"scaled", 4, 3, 24};

@@ -1,5 +1,5 @@
-// Choices of the stand-in where GDI implementations differ or are lax: top-down and broken
-// bitmap files, refused arguments, drawing outside the clip, deleting selected objects.
+// Choices of the stand-in where GDI implementations differ or are lax: bitmap files beyond its
+// bound, refused arguments, drawing outside the clip, deleting selected objects.
 #include <gtest/gtest.h>
 #include <standin/standin.h>
 #include <windows.h>
@@ -16,31 +16,34 @@
 #include <tuple>
 
 #include "BmpFiles.h"
+#include "BmpKinds.h"
 #include "Canvas.h"
 #include "HandleFaults.h"
 
 namespace {
 
-class TopDownBmp : public ::testing::TestWithParam<bmpfiles::Layout> {};
-
-TEST_P(TopDownBmp, LoadsTheRightWayUp) {
-  const bmpfiles::Layout &layout = GetParam();
-  std::unique_ptr<Canvas> canvas = bmpfiles::LoadOntoCanvas(layout);
-  ASSERT_NE(canvas, nullptr);
-  EXPECT_EQ(canvas->Width(), layout.width);
-  EXPECT_EQ(canvas->Height(), -layout.height);
-  EXPECT_EQ(bmpfiles::CountWrongPixels(layout, *canvas), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Layouts, TopDownBmp, ::testing::ValuesIn(bmpfiles::TopDownLayouts()),
-                         [](const auto &param) { return std::string(param.param.name); });
-
-TEST(StandinBehaviour, BrokenBitmapFilesGiveNothingAndLeaveNoObject) {
+// The table's refused files and files beyond the stand-in's bound give nothing, and nothing is
+// left behind.
+TEST(StandinBehaviour, RefusedBitmapFilesGiveNothingAndLeaveNoObject) {
   const int before = StandinLiveGdiObjects(STANDIN_GDI_ALL);
-  for (const bmpfiles::Broken &broken : bmpfiles::BrokenFiles()) {
+  std::vector<bmpfiles::Broken> refused = bmpfiles::OverBoundFiles();
+  for (const bmpkinds::Kind &kind : bmpkinds::Kinds()) {
+    if (kind.picture.width == 0) refused.push_back({kind.name.c_str(), kind.file});
+  }
+  for (const bmpfiles::Broken &broken : refused) {
     bmpfiles::TempFile file(broken.name, broken.bytes);
     EXPECT_EQ(bmpfiles::LoadBmpFile(file.Path()), nullptr) << broken.name;
     EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_ALL), before) << broken.name;
+  }
+}
+
+// The fuzz target bmp starts from every file of the table (bmp_kind_seeds writes them).
+TEST(StandinBehaviour, EveryBitmapKindIsAFuzzSeed) {
+  for (const bmpkinds::Kind &kind : bmpkinds::Kinds()) {
+    const std::filesystem::path path = std::filesystem::path(ORVO_BMP_SEEDS) / ("table_" + kind.name + ".bmp");
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> seed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(in.is_open() && seed == kind.file) << path << " differs: run bmp_kind_seeds " << ORVO_BMP_SEEDS;
   }
 }
 
@@ -144,13 +147,17 @@ long long ResidentKiB() { return ProcField("/proc/self/status", "VmRSS:"); }
 long long PeakResidentKiB() { return ProcField("/proc/self/status", "VmHWM:"); }
 
 // A large file is read only as far as its headers say: one that is no bitmap, or whose picture
-// ends long before the file does, costs its headers and its rows, not its size.
+// ends long before the file does, costs its headers and its rows, not its size; a run-length
+// stream is read only until it has left the picture.
 TEST(StandinBehaviour, BitmapFilesAreReadOnlyAsFarAsTheirHeadersSay) {
   constexpr off_t kFileSize = off_t{255} << 20;
   std::vector<uint8_t> tiny = bmpfiles::Build(bmpfiles::Layout{"tiny", 2, 2, 24});
   std::vector<uint8_t> junk(64, 'X');
-  for (const auto &[name, start, loads] :
-       {std::tuple{"not_a_bitmap", &junk, false}, std::tuple{"long_tail", &tiny, true}}) {
+  // A run-length stream stated to fill the file, its zeros ends of line past 2 rows.
+  std::vector<uint8_t> rle = bmpfiles::With32(bmpfiles::With32(bmpfiles::With16(tiny, 28, 8), 30, BI_RLE8), 34,
+                                              static_cast<uint32_t>(kFileSize - 54));
+  for (const auto &[name, start, loads] : {std::tuple{"not_a_bitmap", &junk, false},
+                                           std::tuple{"long_tail", &tiny, true}, std::tuple{"rle_tail", &rle, true}}) {
     bmpfiles::TempFile file(name, *start);
     ASSERT_EQ(truncate(file.Path().c_str(), kFileSize), 0);
     const long long before = BytesRead();

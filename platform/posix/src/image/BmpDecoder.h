@@ -1,7 +1,8 @@
-// Decoding of .bmp files from outside the program in two steps: the headers first, checked
-// against the file's size before a pixel is read or anything is allocated for them, then the
-// pixels row by row, so a caller holds one decoded copy and reads only the rows it needs. No
-// dependency beyond the standard library, so a fuzz target can compile it on its own.
+// The headers of .bmp files from outside the program, checked and turned into what decoding
+// needs before a pixel is read or anything is allocated for them, and the decoding of one
+// stored row of uncompressed pixels. A file is taken as the system's loader takes it: the
+// header sizes, depths and compressions it accepts, and the bytes a file lacks read as zeros.
+// No dependency beyond the standard library, so a fuzz target can compile it on its own.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -9,11 +10,14 @@
 
 namespace standin::image {
 
-// One channel of a BI_BITFIELDS pixel, scaled to 0..255.
+// How the pixels are stored. A compression the loader does not decode at that depth (a JPEG,
+// bit fields at 24 bits, run lengths at another depth or top-down) leaves every pixel at zero.
+enum class BmpStorage { kRows, kRle8, kRle4, kZero };
+
+// One channel of a 16- or 32-bit pixel: the lowest run of bits of its mask.
 struct Channel {
-  uint32_t mask = 0;
   int shift = 0;
-  uint64_t max = 0;  // the largest value under the mask; 0 for an empty mask
+  int length = 0;  // 0 for an empty mask
 };
 
 struct BmpHeader {
@@ -21,9 +25,11 @@ struct BmpHeader {
   int height = 0;  // rows, whichever way up they are stored
   bool topDown = false;
   int bitCount = 0;
+  BmpStorage storage = BmpStorage::kZero;
   Channel red, green, blue;
-  std::vector<uint32_t> palette;  // for 1, 4 and 8 bits per pixel
-  uint64_t offBits = 0;           // where the first stored row starts in the file
+  std::vector<uint32_t> palette;  // for 1, 4 and 8 bits per pixel; a later index is black
+  uint64_t offBits = 0;           // where the first stored row, or the run-length stream, starts
+  uint64_t rleBytes = 0;          // the run-length stream's size as the header states it
   size_t stride = 0;              // bytes from one stored row to the next
   size_t rowBytes = 0;            // the bytes a row's pixels take, without padding
 };
@@ -32,11 +38,12 @@ struct BmpHeader {
 // masks and a full palette.
 inline constexpr size_t kBmpHeadBytes = 14 + 124 + 12 + 256 * 4;
 
-// Uncompressed files of 1, 4, 8, 16, 24 or 32 bits per pixel (BI_RGB, and BI_BITFIELDS for 16
-// and 32), bottom-up or top-down, with an info header of 40 bytes or one of its later forms.
-// head holds the file's first headSize bytes (all of them, or at least kBmpHeadBytes); anything
-// else, a picture above 2^26 pixels and any file whose rows do not fit its fileSize give false.
-bool ReadBmpHeader(const uint8_t *head, size_t headSize, uint64_t fileSize, BmpHeader &header);
+// A 12-byte core header (1, 4, 8, 16, 24 or 32 bits, 3-byte palette entries) or an info header
+// of 40, 108 or 124 bytes (the same depths; uncompressed, bit fields at 16 and 32 bits, run
+// lengths at 8 and 4); bottom-up or top-down. head holds the file's first headSize bytes (all
+// of them, or at least kBmpHeadBytes). Any other header, a width, height, plane count or depth
+// the loader refuses and a picture above 2^26 pixels give false.
+bool ReadBmpHeader(const uint8_t *head, size_t headSize, BmpHeader &header);
 
 // Where the stored row storedRow (0 first in the file) starts, and which picture row it is
 // counted from the top.
@@ -45,5 +52,8 @@ int PictureRow(const BmpHeader &header, int storedRow);
 
 // One stored row of header.rowBytes bytes as width pixels 0x00RRGGBB.
 void DecodeBmpRow(const BmpHeader &header, const uint8_t *row, uint32_t *out);
+
+// A palette entry, black past the palette's end.
+uint32_t PaletteColor(const BmpHeader &header, uint32_t index);
 
 }  // namespace standin::image

@@ -1,7 +1,7 @@
-// LoadImageA for bitmap files: the headers are read and checked first, then the stored rows
-// are read in pieces and decoded straight into the 32-bit DIB section, so a file that is no
-// bitmap is not read on, and no picture is held twice. The file name's bytes are used as the
-// path as they are, as the kernel's directory calls do.
+// LoadImageA for bitmap files: the headers are read and checked first, then the pixels are
+// read in pieces and decoded straight into the 32-bit DIB section, so a file that is no bitmap
+// is not read on, and no picture is held twice. The file name's bytes are used as the path as
+// they are, as the kernel's directory calls do.
 #include <windows.h>
 
 #include <fcntl.h>
@@ -15,23 +15,20 @@
 
 #include "gdi/Bitmaps.h"
 #include "image/BmpDecoder.h"
+#include "image/BmpPixels.h"
 
 namespace {
 
 using standin::gdi::PixelBuffer;
 using standin::image::BmpHeader;
 
-// Stored rows are read about this many bytes at a time.
-constexpr size_t kReadPiece = size_t{1} << 20;
-
-class OpenFile {
+class OpenFile final : public standin::image::BmpSource {
  public:
   // Only a regular file is read. Opening without blocking keeps a FIFO or a device named as a
   // bitmap from stalling the caller until some writer turns up.
   explicit OpenFile(const char *path) : m_fd(open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
     struct stat st {};
     m_bRegular = m_fd >= 0 && fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (m_bRegular) m_nSize = static_cast<uint64_t>(st.st_size);
   }
   ~OpenFile() {
     if (m_fd >= 0) close(m_fd);
@@ -40,62 +37,47 @@ class OpenFile {
   OpenFile &operator=(const OpenFile &) = delete;
 
   bool IsRegular() const { return m_bRegular; }
-  uint64_t Size() const { return m_nSize; }
-  // Exactly count bytes from offset, or false.
-  bool ReadAt(uint64_t offset, uint8_t *buffer, size_t count) const {
+  ptrdiff_t ReadAt(uint64_t offset, uint8_t *buffer, size_t count) override {
     size_t done = 0;
     while (done < count) {
       const ssize_t n = pread(m_fd, buffer + done, count - done, static_cast<off_t>(offset + done));
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
+      if (n < 0) return -1;
+      if (n == 0) break;
       done += static_cast<size_t>(n);
     }
-    return true;
+    return static_cast<ptrdiff_t>(done);
   }
 
  private:
   int m_fd;
   bool m_bRegular = false;
-  uint64_t m_nSize = 0;
 };
 
-// Copies a decoded picture row into every surface row that shows it, nearest neighbour when
-// the surface is not the picture's size.
-void PlaceRow(const BmpHeader &header, int pictureRow, const uint32_t *decoded, PixelBuffer &surface) {
-  const int64_t width = surface.Width(), height = surface.Height();
-  const int64_t first = (int64_t{pictureRow} * height + header.height - 1) / header.height;
-  const int64_t end = ((int64_t{pictureRow} + 1) * height + header.height - 1) / header.height;
-  for (int64_t y = first; y < end; ++y) {
-    uint32_t *out = surface.Row(static_cast<int>(y));
-    for (int64_t x = 0; x < width; ++x) out[x] = decoded[x * header.width / width];
-  }
-}
+// Each decoded picture row into every surface row that shows it, nearest neighbour when the
+// surface is not the picture's size.
+class SurfaceRows final : public standin::image::BmpRowSink {
+ public:
+  SurfaceRows(const BmpHeader &header, PixelBuffer &surface) : m_header(header), m_surface(surface) {}
 
-// The stored rows in file order, a piece at a time, each decoded into its surface row.
-bool ReadPixels(const OpenFile &file, const BmpHeader &header, PixelBuffer &surface) {
-  const bool natural = surface.Width() == header.width && surface.Height() == header.height;
-  const size_t rowsPerPiece = std::max<size_t>(1, kReadPiece / header.stride);
-  std::vector<uint8_t> piece;
-  std::vector<uint32_t> decoded(natural ? 0 : static_cast<size_t>(header.width));
-  for (int row = 0; row < header.height;) {
-    const int rows = static_cast<int>(std::min<size_t>(rowsPerPiece, static_cast<size_t>(header.height - row)));
-    // The last stored row may end without its padding.
-    const size_t bytes = static_cast<size_t>(rows - 1) * header.stride + header.rowBytes;
-    piece.resize(bytes);
-    if (!file.ReadAt(standin::image::StoredRowOffset(header, row), piece.data(), bytes)) return false;
-    for (int i = 0; i < rows; ++i, ++row) {
-      const uint8_t *stored = piece.data() + static_cast<size_t>(i) * header.stride;
-      const int pictureRow = standin::image::PictureRow(header, row);
-      if (natural) {
-        standin::image::DecodeBmpRow(header, stored, surface.Row(pictureRow));
+  void Row(int pictureRow, const uint32_t *decoded) override {
+    const int64_t width = m_surface.Width(), height = m_surface.Height();
+    const int64_t first = (int64_t{pictureRow} * height + m_header.height - 1) / m_header.height;
+    const int64_t end = ((int64_t{pictureRow} + 1) * height + m_header.height - 1) / m_header.height;
+    for (int64_t y = first; y < end; ++y) {
+      uint32_t *out = m_surface.Row(static_cast<int>(y));
+      if (width == m_header.width) {
+        std::memcpy(out, decoded, static_cast<size_t>(width) * sizeof *out);
       } else {
-        standin::image::DecodeBmpRow(header, stored, decoded.data());
-        PlaceRow(header, pictureRow, decoded.data(), surface);
+        for (int64_t x = 0; x < width; ++x) out[x] = decoded[x * m_header.width / width];
       }
     }
   }
-  return true;
-}
+
+ private:
+  const BmpHeader &m_header;
+  PixelBuffer &m_surface;
+};
 
 }  // namespace
 
@@ -109,15 +91,15 @@ HANDLE WINAPI LoadImageA(HINSTANCE, LPCSTR name, UINT type, int cx, int cy, UINT
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  const OpenFile file(name);
+  OpenFile file(name);
   if (!file.IsRegular()) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return nullptr;
   }
   uint8_t head[standin::image::kBmpHeadBytes];
-  const size_t headSize = static_cast<size_t>(std::min<uint64_t>(file.Size(), sizeof head));
+  const ptrdiff_t headSize = file.ReadAt(0, head, sizeof head);
   BmpHeader header;
-  if (!file.ReadAt(0, head, headSize) || !standin::image::ReadBmpHeader(head, headSize, file.Size(), header)) {
+  if (headSize < 0 || !standin::image::ReadBmpHeader(head, static_cast<size_t>(headSize), header)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
@@ -126,8 +108,9 @@ HANDLE WINAPI LoadImageA(HINSTANCE, LPCSTR name, UINT type, int cx, int cy, UINT
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
-  if (!ReadPixels(file, header, *surface)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
+  SurfaceRows rows(header, *surface);
+  if (!standin::image::DecodeBmpPixels(header, file, rows)) {
+    SetLastError(ERROR_READ_FAULT);
     return nullptr;
   }
   standin::gdi::GdiLock lock;
