@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <new>
 
 #include "settings/LegacyBlock.h"
 
@@ -46,18 +45,37 @@ struct CFreeDeleter {
   void operator()(BYTE *p) const { std::free(p); }
 };
 
+// A file that keeps nothing and takes everything, counting it: the length of a whole stream.
+class CCountingFile : public CFile {
+ public:
+  ULONG_PTR GetPosition() const override { return m_nPosition; }
+  ULONG_PTR GetLength() const override { return m_nLength; }
+  ULONG_PTR Seek(LONG_PTR lOff, UINT nFrom) override {
+    const ULONG_PTR nBase = nFrom == current ? m_nPosition : nFrom == end ? m_nLength : 0;
+    m_nPosition = lOff < 0 && static_cast<ULONG_PTR>(-lOff) > nBase ? 0 : nBase + lOff;
+    return m_nPosition;
+  }
+  UINT Read(void *, UINT) override { return 0; }
+  void Write(const void *, UINT nCount) override {
+    m_nPosition += nCount;
+    if (m_nPosition > m_nLength) m_nLength = m_nPosition;
+  }
+  void Close() override {}
+
+ private:
+  ULONG_PTR m_nPosition = 0;
+  ULONG_PTR m_nLength = 0;
+};
+
 // The whole stream of the settings, or null. Save gives a shorter count when the file cannot
-// take the stream; a second stream into a buffer one byte larger tells a whole one, which
-// fills it to exactly the same count.
+// take the stream, even one cut where the archive's buffer ends; the same stream into a file
+// that takes everything tells the whole count.
 std::unique_ptr<BYTE, CFreeDeleter> SaveWholeStream(CCalendarSettings &settings, UINT &nLength) {
   CMemFile file(1024);
   nLength = settings.Save(&file);
   std::unique_ptr<BYTE, CFreeDeleter> pStream(file.Detach());
-  if (pStream == nullptr || nLength == 0) return nullptr;
-  std::unique_ptr<BYTE[]> pProbe(new (std::nothrow) BYTE[static_cast<SIZE_T>(nLength) + 1]);
-  if (pProbe == nullptr) return nullptr;
-  CMemFile probe(pProbe.get(), nLength + 1, 0);
-  if (settings.Save(&probe) != nLength) return nullptr;
+  CCountingFile whole;
+  if (pStream == nullptr || nLength == 0 || settings.Save(&whole) != nLength) return nullptr;
   return pStream;
 }
 

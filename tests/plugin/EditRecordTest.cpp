@@ -1,4 +1,5 @@
 // Reading the host's edit record and putting new blocks in it, without the sheet.
+#include <AfxTestControls.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -106,6 +107,25 @@ TEST(EditRecordWriting, BothBlocksReplacedWhole) {
   EXPECT_EQ(BlockBytes(data.hData), SaveStream(settings));
   EXPECT_EQ(data.cbData, SaveStream(settings).size());
   FreeRecord(data);
+}
+
+TEST(EditRecordWriting, AStreamCutShortByTheMemoryFileKeepsTheRecord) {
+  // More than the archive's buffer of 4 KiB: it reaches the file in two writes, so a failed
+  // first growth saves nothing and a failed second one saves the first 4 KiB.
+  CCalendarSettings settings = Defaults();
+  for (int i = 0; i < 2500; ++i) settings.m_arrHolidays.Add(0x0101);
+  ASSERT_GT(SaveStream(settings).size(), 4096u);
+  for (int nFailing : {1, 2}) {
+    HostEditData data = {7, 3, MakeTextBlock("old"), 3, MakeHostBlock("abc", 3)};
+    const HostEditData before = data;
+    AfxFailMemFileGrowthAfter(nFailing);
+    EXPECT_FALSE(WriteEditRecord(data, "+1", settings)) << "growth " << nFailing;
+    AfxFailMemFileGrowthAfter(0);
+    EXPECT_EQ(std::memcmp(&data, &before, sizeof data), 0) << "growth " << nFailing;
+    EXPECT_EQ(BlockText(data.hText), "old") << "growth " << nFailing;
+    EXPECT_EQ(BlockBytes(data.hData), (std::vector<BYTE>{'a', 'b', 'c'})) << "growth " << nFailing;
+    FreeRecord(data);
+  }
 }
 
 TEST(EditRecordWriting, OneBlockForTextAndDataIsFreedOnce) {
