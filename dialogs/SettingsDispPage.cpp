@@ -11,6 +11,8 @@ bool IsBackground(int n) { return n == 0 || n == 1; }
 
 bool IsPlacement(int n) { return n >= 0 && n <= 2; }
 
+constexpr int kMaxPathChars = 256;
+
 // The process's current directory, put back whatever the file dialog did to it.
 class CCurrentDirectoryKeeper {
  public:
@@ -61,6 +63,7 @@ void CSettingsDispPage::LoadFromSettings(const CCalendarSettings &settings) {
   if (IsBackground(settings.m_nBackground)) m_nBackground = settings.m_nBackground;
   if (IsPlacement(settings.m_nBitmapPlacement)) m_nBitmapPlacement = settings.m_nBitmapPlacement;
   m_strBitmapPath = settings.m_strBitmapPath;
+  m_strLoadedPath = settings.m_strBitmapPath;
 }
 
 void CSettingsDispPage::StoreToSettings(CCalendarSettings &settings) const {
@@ -88,8 +91,16 @@ void CSettingsDispPage::DoDataExchange(CDataExchange *pDX) {
   }
   DDX_Radio(pDX, IDC_BACK_CHIP_COLOR, m_nBackground);
   DDX_CBIndex(pDX, IDC_BITMAP_PLACEMENT, m_nBitmapPlacement);
-  DDX_Text(pDX, IDC_BITMAP_PATH, m_strBitmapPath);
-  DDV_MaxChars(pDX, m_strBitmapPath, 256);
+  // A path edit the background choice disabled cannot be corrected either: it is read without
+  // the check, and a text too long for it leaves the loaded path.
+  if (pDX->m_bSaveAndValidate && !m_editBitmapPath.IsWindowEnabled()) {
+    CString strPath;
+    DDX_Text(pDX, IDC_BITMAP_PATH, strPath);
+    m_strBitmapPath = strPath.GetLength() <= kMaxPathChars ? strPath : m_strLoadedPath;
+  } else {
+    DDX_Text(pDX, IDC_BITMAP_PATH, m_strBitmapPath);
+    DDV_MaxChars(pDX, m_strBitmapPath, kMaxPathChars);
+  }
 }
 
 BOOL CSettingsDispPage::OnInitDialog() {

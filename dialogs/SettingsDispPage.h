@@ -26,6 +26,7 @@ class CSettingsDispPage : public CPropertyPage {
   int m_nBackground;        // 0 chip colour, 1 bitmap, -1 none chosen
   int m_nBitmapPlacement;   // 0 centred, 1 tiled, 2 stretched, -1 none chosen
   CString m_strBitmapPath;
+  CString m_strLoadedPath;  // what a disabled path edit too long to store gives back
 
  protected:
   void DoDataExchange(CDataExchange *pDX) override;

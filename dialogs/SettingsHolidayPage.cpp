@@ -6,6 +6,14 @@
 #include "res/resource.h"
 #include "settings/HolidayRuleText.h"
 
+namespace {
+
+void CheckButton(CWnd *pButton, BOOL bChecked) {
+  if (pButton != NULL) pButton->SendMessage(BM_SETCHECK, bChecked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+}  // namespace
+
 IMPLEMENT_DYNCREATE(CSettingsHolidayPage, CPropertyPage)
 
 BEGIN_MESSAGE_MAP(CSettingsHolidayPage, CPropertyPage)
@@ -110,17 +118,28 @@ void CSettingsHolidayPage::OnDeleteHoliday() {
       break;
     }
   }
+  PutBackIntoEntry(wRule);
+}
+
+// Only what the rule says changes: month, mode, and the day or the occurrence and weekday. The
+// check boxes and the entry controls the rule leaves out stay as the user left them.
+void CSettingsHolidayPage::PutBackIntoEntry(WORD wRule) {
   m_strMonth.Format("%d", wRule >> 8);
+  if (CWnd *pMonth = GetDlgItem(IDC_HOLIDAY_MONTH)) pMonth->SetWindowText(m_strMonth);
   const int nDay = static_cast<signed char>(wRule & 0xFF);
   if (nDay > 0) {
     m_strDay.Format("%d", nDay);
+    m_editDay.SetWindowText(m_strDay);
     OnFixedDateRadio();
   } else {
     m_nWeekNoIndex = -nDay / 10 - 1;
     m_nWeekdayIndex = -nDay % 10;
+    m_comboWeekNo.SetCurSel(m_nWeekNoIndex);
+    m_comboWeekday.SetCurSel(m_nWeekdayIndex);
     OnNthWeekdayRadio();
   }
-  UpdateData(FALSE);
+  CheckButton(GetDlgItem(IDC_FIXED_DATE_MODE), m_nDateKind == 0);
+  CheckButton(GetDlgItem(IDC_NTH_WEEKDAY_MODE), m_nDateKind == 1);
 }
 
 void CSettingsHolidayPage::OnHolidayColor() { PickColor(m_crHoliday); }

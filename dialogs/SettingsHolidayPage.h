@@ -42,5 +42,6 @@ class CSettingsHolidayPage : public CPropertyPage {
 
  private:
   BOOL AddRuleLine(WORD wRule);  // FALSE when the list box did not take it
+  void PutBackIntoEntry(WORD wRule);
   void ShowWhatTheListIs(BOOL bAddedToTheLaw);
 };

@@ -16,6 +16,28 @@ CCalendarSettings Defaults() {
   return settings;
 }
 
+// The path of the long-path scenarios: 308 bytes, more than the path edit takes.
+CString LongPath() {
+  CString strPath = "C:";
+  for (int i = 0; i < 60; ++i) {
+    CString strFolder;
+    strFolder.Format("\\d%03d", i);
+    strPath += strFolder;
+  }
+  return strPath + "\\x.bmp";
+}
+
+// The factory rules without the first of a word, and with words added at the end.
+void RemoveFirst(CCalendarSettings &settings, WORD wRule) {
+  for (INT_PTR i = 0; i < settings.m_arrHolidays.GetSize(); ++i) {
+    if (settings.m_arrHolidays[i] == wRule) {
+      settings.m_arrHolidays.RemoveAt(i);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no rule " << wRule;
+}
+
 ScenarioOutcome PlayEdit(const char *pszScenario, CString &strText, CCalendarSettings &settings) {
   return PlayScenario(pszScenario, [&] {
     COrvoCalDxlSettingsSheet sheet(nullptr, 0);
@@ -116,6 +138,50 @@ TEST_F(SettingsSheetTest, PagesStoreWhatTheirControlsShow) {
          s.m_bEraByDate = 1;
        },
        "0"},
+      {"holiday-delete-keeps-boxes.txt", "0", [](CCalendarSettings &) {},
+       [](CCalendarSettings &s) {
+         s.m_bBridgeHolidays = 0;
+         s.m_nHolidayCalendar = 1;
+         RemoveFirst(s, 0x01EB);
+         RemoveFirst(s, 0x0101);
+       },
+       "0"},
+      {"holiday-equal-rules.txt", "0", [](CCalendarSettings &) {},
+       [](CCalendarSettings &s) {
+         RemoveFirst(s, 0x0503);
+         s.m_arrHolidays.Add(0x0503);
+       },
+       "0"},
+      {"appearance-long-path-unused.txt", "0", [](CCalendarSettings &s) { s.m_strBitmapPath = LongPath(); },
+       [](CCalendarSettings &) {}, "0"},
+      {"sheet-ok.txt", "0",
+       [](CCalendarSettings &s) {
+         s.m_nBackground = 1;
+         s.m_strBitmapPath = LongPath();
+       },
+       [](CCalendarSettings &) {}, "0"},
+      {"appearance-long-path-switched-off.txt", "0",
+       [](CCalendarSettings &s) {
+         s.m_nBackground = 1;
+         s.m_strBitmapPath = "D:\\loaded.bmp";
+       },
+       [](CCalendarSettings &s) {
+         s.m_nBackground = 0;
+         s.m_nBitmapPlacement = 2;
+       },
+       "0"},
+      {"appearance-path-switched-off.txt", "0",
+       [](CCalendarSettings &s) {
+         s.m_nBackground = 1;
+         s.m_strBitmapPath = "D:\\loaded.bmp";
+       },
+       [](CCalendarSettings &s) {
+         s.m_nBackground = 0;
+         s.m_strBitmapPath = "D:\\typed.bmp";
+       },
+       "0"},
+      {"appearance-long-path-used.txt", "0", [](CCalendarSettings &s) { s.m_nBackground = 1; },
+       [](CCalendarSettings &s) { s.m_strBitmapPath = "D:\\short.bmp"; }, "0"},
       {"holidays.txt", "0", [](CCalendarSettings &) {},
        [](CCalendarSettings &s) {
          s.m_arrHolidays.RemoveAll();
@@ -133,7 +199,8 @@ TEST_F(SettingsSheetTest, PagesStoreWhatTheirControlsShow) {
     CCalendarSettings settings = source;
     const ScenarioOutcome run = PlayEdit(c.pszScenario, strText, settings);
     EXPECT_EQ(run.strFailure, "") << c.pszScenario;
-    ASSERT_EQ(run.nResult, IDOK) << c.pszScenario;
+    EXPECT_EQ(run.nResult, IDOK) << c.pszScenario;
+    if (run.nResult != IDOK) continue;  // the next scenarios still run
     CCalendarSettings expected = source;
     c.pfnExpect(expected);
     EXPECT_EQ(DiffSettings(settings, expected), std::vector<std::string>{}) << c.pszScenario;
