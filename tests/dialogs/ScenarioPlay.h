@@ -15,11 +15,12 @@ inline std::string ScenarioPath(const std::string &strFile) { return std::string
 // Scenario texts and the scripted user's messages are UTF-8, while narrow literals are not.
 inline std::string Utf8(const char8_t *psz) { return reinterpret_cast<const char *>(psz); }
 
+// The scenario file at a path of its own: one a test writes.
 template <class RunModal>
-ScenarioOutcome PlayScenario(const std::string &strFile, RunModal runModal) {
+ScenarioOutcome PlayScenarioAt(const std::string &strPath, RunModal runModal) {
   ScenarioOutcome outcome;
   Scenario scenario;
-  if (!LoadScenario(ScenarioPath(strFile), scenario, outcome.strFailure)) return outcome;
+  if (!LoadScenario(strPath, scenario, outcome.strFailure)) return outcome;
   ScriptedUser user(scenario);
   if (!user.Start()) {
     outcome.strFailure = "the scripted user did not start";
@@ -29,4 +30,9 @@ ScenarioOutcome PlayScenario(const std::string &strFile, RunModal runModal) {
   user.Finish(outcome.nResult);
   outcome.strFailure = user.Failure();
   return outcome;
+}
+
+template <class RunModal>
+ScenarioOutcome PlayScenario(const std::string &strFile, RunModal runModal) {
+  return PlayScenarioAt(ScenarioPath(strFile), runModal);
 }

@@ -3,8 +3,13 @@
 
 #include <FixedToday.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "ScenarioPlay.h"
 #include "SettingsComparison.h"
+#include "TempPath.h"
 #include "dialogs/OrvoCalDxlSettingsSheet.h"
 #include "settings/DefaultHolidays.h"
 
@@ -27,7 +32,13 @@ CString LongPath() {
   return strPath + "\\x.bmp";
 }
 
-// The factory rules without the first of a word, and with words added at the end.
+// The bitmap background, with a path of its own.
+void UseLoadedBitmap(CCalendarSettings &settings) {
+  settings.m_nBackground = 1;
+  settings.m_strBitmapPath = "D:\\loaded.bmp";
+}
+
+// Removes the first rule equal to the word, as the Holiday page's Delete does.
 void RemoveFirst(CCalendarSettings &settings, WORD wRule) {
   for (INT_PTR i = 0; i < settings.m_arrHolidays.GetSize(); ++i) {
     if (settings.m_arrHolidays[i] == wRule) {
@@ -160,21 +171,13 @@ TEST_F(SettingsSheetTest, PagesStoreWhatTheirControlsShow) {
          s.m_strBitmapPath = LongPath();
        },
        [](CCalendarSettings &) {}, "0"},
-      {"appearance-long-path-switched-off.txt", "0",
-       [](CCalendarSettings &s) {
-         s.m_nBackground = 1;
-         s.m_strBitmapPath = "D:\\loaded.bmp";
-       },
+      {"appearance-long-path-switched-off.txt", "0", UseLoadedBitmap,
        [](CCalendarSettings &s) {
          s.m_nBackground = 0;
          s.m_nBitmapPlacement = 2;
        },
        "0"},
-      {"appearance-path-switched-off.txt", "0",
-       [](CCalendarSettings &s) {
-         s.m_nBackground = 1;
-         s.m_strBitmapPath = "D:\\loaded.bmp";
-       },
+      {"appearance-path-switched-off.txt", "0", UseLoadedBitmap,
        [](CCalendarSettings &s) {
          s.m_nBackground = 0;
          s.m_strBitmapPath = "D:\\typed.bmp";
@@ -230,12 +233,57 @@ TEST_F(SettingsSheetTest, CommonDialogsChangeOnlyTheirOwnFields) {
   EXPECT_EQ(stored.m_lfTitle.lfStrikeOut, source.m_lfTitle.lfStrikeOut);
   CCalendarSettings expected = source;
   expected.m_lfTitle = stored.m_lfTitle;
+  expected.m_crTitle = RGB(255, 0, 0);
   expected.m_nBackground = 1;
   expected.m_strBitmapPath = "C:\\windows\\win.ini";
   expected.m_crSaturday = RGB(10, 20, 30);
   expected.m_crToday = RGB(40, 50, 60);
   expected.m_crHoliday = RGB(70, 80, 90);
   EXPECT_EQ(DiffSettings(stored, expected), std::vector<std::string>{});
+}
+
+// Browse moves the file dialog into a folder by its full path (the real dialog starts in the
+// folder the program used last), then chooses a file there or is cancelled.
+std::string BrowseIntoScenario(const std::filesystem::path &folder, bool bChoose) {
+  std::string strFolder;
+  for (char ch : folder.string()) strFolder += ch == '\\' ? std::string("\\\\") : std::string(1, ch);
+  return "tab 1\nclick 1040\nclick 1042\nfolder \"" + strFolder + "\"\n" + (bChoose ? "file sky.bmp\n" : "cancel\n") +
+         "ok\nexpect result 1\n";
+}
+
+TEST_F(SettingsSheetTest, BrowseThatMovesToAnotherFolderPutsTheCurrentDirectoryBack) {
+  const std::filesystem::path folder = UniqueTempPath("browse", "");
+  const std::filesystem::path pictures = folder / "pictures";
+  std::filesystem::create_directories(pictures);
+  std::ofstream(pictures / "sky.bmp").put('\0');
+  char achOriginal[MAX_PATH * 4] = "";
+  ASSERT_GT(GetCurrentDirectoryA(sizeof achOriginal, achOriginal), 0u);
+  ASSERT_TRUE(SetCurrentDirectoryA(folder.string().c_str()));
+  char achBefore[MAX_PATH * 4] = "";
+  GetCurrentDirectoryA(sizeof achBefore, achBefore);
+  for (bool bChoose : {true, false}) {
+    const std::filesystem::path scenario = folder / "browse.txt";
+    std::ofstream(scenario) << BrowseIntoScenario(pictures, bChoose);
+    CString strText = "0";
+    CCalendarSettings stored = Defaults();
+    const ScenarioOutcome run = PlayScenarioAt(scenario.string(), [&] {
+      COrvoCalDxlSettingsSheet sheet(nullptr, 0);
+      return sheet.DoEdit(strText, stored);
+    });
+    EXPECT_EQ(run.strFailure, "") << "file chosen " << bChoose;
+    EXPECT_EQ(run.nResult, IDOK) << "file chosen " << bChoose;
+    char achAfter[MAX_PATH * 4] = "";
+    GetCurrentDirectoryA(sizeof achAfter, achAfter);
+    EXPECT_STREQ(achAfter, achBefore) << "file chosen " << bChoose;
+    SetCurrentDirectoryA(achBefore);
+    // The full path, in the platform's own form; nothing after Cancel.
+    const std::string strPath = static_cast<LPCSTR>(stored.m_strBitmapPath);
+    const std::string strTail = strPath.size() > 16 ? strPath.substr(strPath.size() - 16) : strPath;
+    if (bChoose) EXPECT_TRUE(strTail == "pictures/sky.bmp" || strTail == "pictures\\sky.bmp") << strPath;
+    else EXPECT_EQ(strPath, "");
+  }
+  SetCurrentDirectoryA(achOriginal);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(SettingsSheetLaterYears, TheCurrentMonthConfirmsFromTwoThousandThirty) {

@@ -12,6 +12,7 @@ constexpr int kColorDefineCustom = 0x2cf;
 constexpr int kColorRed = 0x2c2;  // then green and blue
 constexpr int kFontFace = 0x470;
 constexpr int kFontSize = 0x472;
+constexpr int kFontColor = 0x473;
 constexpr int kFileName = 0x47c;
 
 struct ButtonName {
@@ -162,7 +163,26 @@ StepOutcome ChooseFont(StepContext &context) {
   return context.Click(IDOK);
 }
 
-StepOutcome ChooseFile(StepContext &context) {
+// The font dialog's colour list holds 16 colours, each its item's data: one of them is chosen
+// as a click chooses it, and the dialog stays up.
+StepOutcome ChooseFontColour(StepContext &context) {
+  HWND hColors = context.Control(std::to_string(kFontColor), true);
+  if (!hColors) return StepOutcome::Failed;
+  const COLORREF cr = RGB(NumberAt(context, 1), NumberAt(context, 2), NumberAt(context, 3));
+  const long nCount = static_cast<long>(SendMessageA(hColors, CB_GETCOUNT, 0, 0));
+  for (long i = 0; i < nCount; ++i) {
+    if (static_cast<COLORREF>(SendMessageA(hColors, CB_GETITEMDATA, static_cast<WPARAM>(i), 0)) != cr) continue;
+    SendMessageA(hColors, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+    SendMessageA(context.Top(), WM_COMMAND, MAKEWPARAM(kFontColor, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hColors));
+    return StepOutcome::Done;
+  }
+  return context.Fail("the font dialog lists no colour " + context.Words()[1] + " " + context.Words()[2] + " " +
+                      context.Words()[3]);
+}
+
+// The file dialog's name field confirmed: a file's name closes the dialog, a folder's moves
+// it there, as when a person types it.
+StepOutcome EnterFileName(StepContext &context) {
   HWND hName = context.Control(std::to_string(kFileName), true);
   if (!hName) return StepOutcome::Failed;
   SetText(hName, AnsiFromUtf8(context.Words()[1]));
@@ -183,7 +203,9 @@ const StepForm kActionForms[] = {
     {"answer ok|cancel|yes|no|retry|abort|ignore", AnswerMessageBox},
     {"color BYTE BYTE BYTE", ChooseColour},
     {"font TEXT POINTS", ChooseFont},
-    {"file TEXT", ChooseFile},
+    {"fontcolor BYTE BYTE BYTE", ChooseFontColour},
+    {"file TEXT", EnterFileName},
+    {"folder TEXT", EnterFileName},
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The open and save dialogs: the file name is edit 0x47c, the filter list combo 0x470. OK
 // completes the name (folder, default extension), checks it as the flags ask, with the message
-// boxes the real dialog shows, and writes it into the caller's buffer. The process's current
-// folder is never changed.
+// boxes the real dialog shows, and writes it into the caller's buffer. As under the real
+// dialog, a folder's name confirmed moves the dialog there and makes it the process's current
+// folder at once, and OK makes the chosen file's folder current; with OFN_NOCHANGEDIR the
+// current folder of before comes back when the dialog ends, however it ends.
 #include <commdlg.h>
 
 #include <sys/stat.h>
@@ -31,6 +33,7 @@ struct FileDialog {
   OPENFILENAMEA *ofn;
   bool save;
   std::string caption;
+  std::string folder;  // the one the dialog shows, where names without a folder are
 };
 
 // The filter's pairs of description and pattern, from the double-NUL-ended list.
@@ -47,10 +50,14 @@ std::vector<std::string> FilterStrings(const char *filter) {
   return strings;
 }
 
-std::string Folder(const OPENFILENAMEA &ofn) {
-  if (ofn.lpstrInitialDir && *ofn.lpstrInitialDir) return ofn.lpstrInitialDir;
+std::string CurrentFolder() {
   char cwd[MAX_PATH * 4];
   return getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string(".");
+}
+
+std::string InitialFolder(const OPENFILENAMEA &ofn) {
+  if (ofn.lpstrInitialDir && *ofn.lpstrInitialDir) return ofn.lpstrInitialDir;
+  return CurrentFolder();
 }
 
 bool IsAbsolute(const std::string &path) {
@@ -62,15 +69,19 @@ size_t NameOffset(const std::string &path) {
   return slash == std::string::npos ? 0 : slash + 1;
 }
 
-std::string Completed(const FileDialog &d, std::string name) {
-  if (!IsAbsolute(name)) {
-    std::string folder = Folder(*d.ofn);
-    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
-    name = folder + name;
-  }
+// The name with the dialog's folder in front, unless it names its own.
+std::string InFolder(const FileDialog &d, const std::string &name) {
+  if (IsAbsolute(name)) return name;
+  std::string folder = d.folder;
+  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+  return folder + name;
+}
+
+std::string Completed(const FileDialog &d, const std::string &name) {
+  std::string path = InFolder(d, name);
   const char *ext = d.ofn->lpstrDefExt;
-  if (ext && *ext && name.find('.', NameOffset(name)) == std::string::npos) name += std::string(".") + ext;
-  return name;
+  if (ext && *ext && path.find('.', NameOffset(path)) == std::string::npos) path += std::string(".") + ext;
+  return path;
 }
 
 bool IsRegularFile(const std::string &path) {
@@ -165,9 +176,17 @@ class CFilePart : public CCommonDialogPart {
     GetDlgItemTextA(hDlg, kFileNameId, name.data(), length + 1);
     name.resize(strnlen(name.c_str(), name.size()));
     if (name.empty()) return kStay;
+    const std::string folder = InFolder(m_d, name);
+    if (IsFolder(folder)) {
+      if (SetCurrentDirectoryA(folder.c_str())) m_d.folder = CurrentFolder();
+      SetDlgItemTextA(hDlg, kFileNameId, "");
+      return kStay;
+    }
     const std::string path = Completed(m_d, name);
     if (!Acceptable(hDlg, m_d, path)) return kStay;
-    return Store(hDlg, m_d, path) ? TRUE : FALSE;
+    if (!Store(hDlg, m_d, path)) return FALSE;
+    SetCurrentDirectoryA(path.substr(0, NameOffset(path)).c_str());
+    return TRUE;
   }
 
  private:
@@ -212,7 +231,8 @@ BOOL RunFileDialog(LPOPENFILENAMEA lpofn, bool save) {
     SetCommonDialogError(CDERR_DIALOGFAILURE);
     return FALSE;
   }
-  FileDialog d{lpofn, save, lpofn->lpstrTitle ? lpofn->lpstrTitle : (save ? captions::kSaveAs : captions::kOpen)};
+  FileDialog d{lpofn, save, lpofn->lpstrTitle ? lpofn->lpstrTitle : (save ? captions::kSaveAs : captions::kOpen),
+               InitialFolder(*lpofn)};
   StandinShownWindow shown{};
   shown.kind = save ? STANDIN_SHOWN_SAVEFILE : STANDIN_SHOWN_OPENFILE;
   shown.flags = lpofn->Flags;
@@ -226,7 +246,10 @@ BOOL RunFileDialog(LPOPENFILENAMEA lpofn, bool save) {
   DialogPlan plan;
   BuildPlan(d, plan);
   CFilePart part(d);
-  return RunCommonDialog(part, plan, owner, shown);
+  const std::string before = CurrentFolder();
+  const BOOL result = RunCommonDialog(part, plan, owner, shown);
+  if (lpofn->Flags & OFN_NOCHANGEDIR) SetCurrentDirectoryA(before.c_str());
+  return result;
 }
 
 }  // namespace
