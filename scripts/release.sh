@@ -27,12 +27,15 @@ windows_text() {
 }
 mkdir "$stage/zip"
 cp "$windows/plugin/OrvoCalDxl.dxl" "$windows/host/orvocal.exe" "$stage/zip/"
-windows_text packaging/windows/README-ja.txt "$stage/zip/README-ja.txt"
+# The readme's name, お読みください.txt, in code page 932 as well: the zip stores names as they are
+# and without its UTF-8 flag, which is how Japanese Windows' own zip support reads them.
+readme=$(printf 'お読みください.txt' | iconv -f UTF-8 -t CP932)
+windows_text packaging/windows/README-ja.txt "$stage/zip/$readme"
 windows_text packaging/windows/CHANGES.txt "$stage/zip/CHANGES.txt"
 windows_text LICENSE "$stage/zip/LICENSE"
 zip_file="$dist/OrvoCal-$release-win32.zip"
 rm -f "$zip_file"
-(cd "$stage/zip" && zip -q -X -D "$zip_file" OrvoCalDxl.dxl orvocal.exe README-ja.txt LICENSE CHANGES.txt)
+(cd "$stage/zip" && LC_ALL=C zip -q -X -D "$zip_file" "$readme" OrvoCalDxl.dxl orvocal.exe LICENSE CHANGES.txt)
 
 deb_file="$dist/orvocal_${release}_amd64.deb"
 rm -f "$deb_file"

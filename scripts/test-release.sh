@@ -29,12 +29,17 @@ check() {  # check WHAT COMMAND...: the command succeeds
 zip_file="$dist/OrvoCal-$release-win32.zip"
 windows_dlls='^(kernel32|user32|gdi32|comctl32|comdlg32|msvcrt|shell32|ole32|oleaut32|advapi32)\.dll$'
 
-zip_names() { unzip -Z1 "$zip_file" | sort | tr '\n' ' '; }
-check "the zip holds the five files at its top level" \
-  test "$(zip_names)" = "CHANGES.txt LICENSE OrvoCalDxl.dxl README-ja.txt orvocal.exe "
+readme=$(printf 'お読みください.txt' | iconv -f UTF-8 -t CP932)
+zip_names() { LC_ALL=C unzip -Z1 "$zip_file" | tr '\n' '/'; }
+check "the zip holds the five files at its top level, the readme first" \
+  test "$(zip_names)" = "$readme/OrvoCalDxl.dxl/orvocal.exe/LICENSE/CHANGES.txt/"
+# The first entry's local header: bit 11 of its flags (at byte 6) would mark its name UTF-8.
+name_flags() { od -An -tu2 -j6 -N2 "$zip_file" | tr -d ' '; }
+check "the readme's name is stored in code page 932, without the UTF-8 flag" \
+  test $(($(name_flags) & 0x800)) -eq 0
 unpacked="$work/unpacked"
 mkdir "$unpacked"
-unzip -q "$zip_file" -d "$unpacked"
+LC_ALL=C unzip -q "$zip_file" -d "$unpacked"
 
 no_debug_sections() {
   ! i686-w64-mingw32-objdump -h "$1" | awk '{print $2}' | grep -E '^\.(debug|gnu_debug|stab)'
@@ -60,9 +65,9 @@ windows_text() {  # windows_text FILE TEXT...: decodes and holds every TEXT
   [ "$(grep -c $'\r$' "$file")" = "$(wc -l <"$file")" ] || { echo "a line without CR"; return 1; }
   for text in "$@"; do grep -qF "$text" <<<"$decoded" || { echo "no '$text'"; return 1; }; done
 }
-check "the readme is Japanese text for Notepad, naming the release" windows_text "$unpacked/README-ja.txt" \
+check "the readme is Japanese text for Notepad, naming the release" windows_text "$unpacked/$readme" \
   "リリース $release" "インストール" "アンインストール" "入力サポート" "2003/01" "0302" "orvocal.exe"
-check "the readme never leaves a placeholder" bash -c '! grep -a @ORVO "$1"' - "$unpacked/README-ja.txt"
+check "the readme never leaves a placeholder" bash -c '! grep -a @ORVO "$1"' - "$unpacked/$readme"
 check "CHANGES.txt starts with this release" windows_text "$unpacked/CHANGES.txt" "$release"
 check "CHANGES.txt's first release is this one" \
   test "$(iconv -f CP932 -t UTF-8 "$unpacked/CHANGES.txt" | grep -m1 -E '^[0-9]+(\.[0-9]+)+-[0-9]+' | tr -d '\r')" = "$release"
