@@ -12,10 +12,10 @@ set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "OrvoCal developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "month calendars drawn by the OrvoCal chip plug-in, as PNG pictures")
-set(CPACK_PACKAGE_DESCRIPTION
-  "orvocal loads the month-calendar plug-in OrvoCalDxl and draws its chips, one month or a "
-  "sheet of months, to PNG files. It prints and sets the settings of the plug-in's saved blocks "
-  "and plays the plug-in's dialogs from scenarios.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "orvocal loads the month-calendar plug-in OrvoCalDxl and draws its chips, one\n"
+  "month or a sheet of months, to PNG files. It prints and sets the settings of\n"
+  "the plug-in's saved blocks and plays the plug-in's dialogs from scenarios.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
 set(CPACK_STRIP_FILES OFF)  # the release presets strip, keeping the debugging information
