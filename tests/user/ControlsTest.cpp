@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -192,6 +193,49 @@ TEST_F(ControlsTest, ASortedListBoxOrdersByCodePageBytesAndKeepsItemData) {
   EXPECT_EQ(Send(kList, LB_SETCURSEL, static_cast<WPARAM>(-1)), LB_ERR);
   EXPECT_EQ(Send(kList, LB_GETCURSEL), LB_ERR);
   EXPECT_EQ(Send(kList, LB_DELETESTRING, 0), static_cast<LRESULT>(expected.size() - 1));
+}
+
+// Thousands of items, equal texts among them, inserted out of order and deleted from every part
+// of the list: the order, the index each insert answers and the item data all hold. The texts are
+// digits, which every collation orders alike; equal texts may stand in any order.
+TEST_F(ControlsTest, ASortedListBoxKeepsItsOrderThroughThousandsOfInsertsAndDeletes) {
+  constexpr unsigned kItems = 3000;
+  auto textOf = [](unsigned n) {
+    const std::string digits = std::to_string(n * 7919 % 1000);
+    return std::string(4 - digits.size(), '0') + digits;
+  };
+  std::vector<std::string> model;
+  for (unsigned i = 0; i < kItems; ++i) {
+    const std::string text = textOf(i);
+    const LRESULT at = Send(kList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    ASSERT_GE(at, 0);
+    ASSERT_EQ(Send(kList, LB_SETITEMDATA, static_cast<WPARAM>(at), i), TRUE);
+    char shown[8] = "";
+    Send(kList, LB_GETTEXT, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(shown));
+    ASSERT_EQ(shown, text) << "insert " << i << " answered " << at;
+    model.insert(std::upper_bound(model.begin(), model.end(), text), text);
+  }
+  auto checkAgainstModel = [&](const char *pszWhen) {
+    ASSERT_EQ(Send(kList, LB_GETCOUNT), static_cast<LRESULT>(model.size())) << pszWhen;
+    for (size_t row = 0; row < model.size(); ++row) {
+      char shown[8] = "";
+      Send(kList, LB_GETTEXT, row, reinterpret_cast<LPARAM>(shown));
+      ASSERT_EQ(shown, model[row]) << pszWhen << ", row " << row;
+      const auto data = static_cast<unsigned>(Send(kList, LB_GETITEMDATA, row));
+      ASSERT_EQ(textOf(data), model[row]) << pszWhen << ", row " << row;
+    }
+  };
+  checkAgainstModel("after the inserts");
+  for (unsigned k = 0; k < kItems / 2; ++k) {
+    const size_t row = k * 131 % model.size();
+    ASSERT_EQ(Send(kList, LB_DELETESTRING, row), static_cast<LRESULT>(model.size() - 1));
+    model.erase(model.begin() + static_cast<std::ptrdiff_t>(row));
+  }
+  checkAgainstModel("after the deletes");
+  const auto first = std::lower_bound(model.begin(), model.end(), "0500");
+  ASSERT_NE(first, model.end());
+  EXPECT_EQ(Send(kList, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("0500")),
+            first - model.begin());
 }
 
 }  // namespace

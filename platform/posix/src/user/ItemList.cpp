@@ -62,12 +62,12 @@ LRESULT CItemList::Perform(ListOp op, WPARAM wParam, LPARAM lParam, bool bSorted
 }
 
 int CItemList::Insert(const char *pszText, int nIndex, bool bSorted) {
-  Item item;
+  ListItem item;
   item.text = pszText ? pszText : "";
   int at;
   if (bSorted) {
-    at = 0;
-    while (at < Count() && Compare(m_items[static_cast<size_t>(at)].text, item.text) <= 0) ++at;
+    // After the equal texts already there.
+    at = static_cast<int>(m_items.UpperBound(item.text, Compare));
   } else if (nIndex < 0) {
     at = Count();
   } else if (nIndex > Count()) {
@@ -75,14 +75,14 @@ int CItemList::Insert(const char *pszText, int nIndex, bool bSorted) {
   } else {
     at = nIndex;
   }
-  m_items.insert(m_items.begin() + at, std::move(item));
+  m_items.Insert(static_cast<size_t>(at), std::move(item));
   if (m_nSelection >= at) ++m_nSelection;
   return at;
 }
 
 int CItemList::Delete(int nIndex) {
   if (!Has(nIndex)) return -1;
-  m_items.erase(m_items.begin() + nIndex);
+  m_items.Erase(static_cast<size_t>(nIndex));
   if (m_nSelection == nIndex) {
     m_nSelection = -1;
   } else if (m_nSelection > nIndex) {
@@ -92,7 +92,7 @@ int CItemList::Delete(int nIndex) {
 }
 
 void CItemList::Reset() {
-  m_items.clear();
+  m_items.Clear();
   m_nSelection = -1;
 }
 
@@ -103,7 +103,7 @@ int CItemList::Find(int nStart, const char *pszText, bool bExact) const {
   const int first = Has(nStart) ? nStart + 1 : 0;
   for (int step = 0; step < n; ++step) {
     const int i = (first + step) % n;
-    const std::string &candidate = m_items[static_cast<size_t>(i)].text;
+    const std::string &candidate = Text(i);
     if (bExact ? Compare(candidate, text) == 0 : StartsWith(candidate, text)) return i;
   }
   return -1;

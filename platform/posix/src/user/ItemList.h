@@ -5,7 +5,8 @@
 
 #include <string>
 #include <utility>
-#include <vector>
+
+#include "user/ItemStore.h"
 
 namespace standin::user {
 
@@ -37,11 +38,11 @@ class CItemList {
   // Items left, or −1 for an index that is none.
   int Delete(int nIndex);
   void Reset();
-  int Count() const { return static_cast<int>(m_items.size()); }
+  int Count() const { return static_cast<int>(m_items.Size()); }
   bool Has(int nIndex) const { return nIndex >= 0 && nIndex < Count(); }
-  const std::string &Text(int nIndex) const { return m_items[static_cast<size_t>(nIndex)].text; }
-  LPARAM Data(int nIndex) const { return m_items[static_cast<size_t>(nIndex)].data; }
-  void SetData(int nIndex, LPARAM data) { m_items[static_cast<size_t>(nIndex)].data = data; }
+  const std::string &Text(int nIndex) const { return m_items.At(static_cast<size_t>(nIndex)).text; }
+  LPARAM Data(int nIndex) const { return m_items.At(static_cast<size_t>(nIndex)).data; }
+  void SetData(int nIndex, LPARAM data) { m_items.At(static_cast<size_t>(nIndex)).data = data; }
   // The first item after nStart (−1: from the top), wrapping around, whose text begins with
   // (or, exact, is) pszText without regard to ASCII case; −1 when none.
   int Find(int nStart, const char *pszText, bool bExact) const;
@@ -56,11 +57,7 @@ class CItemList {
   LRESULT CopyText(int nIndex, char *pBuffer) const;
 
  private:
-  struct Item {
-    std::string text;
-    LPARAM data = 0;
-  };
-  std::vector<Item> m_items;
+  CItemStore m_items;
   int m_nSelection = -1;
 };
 
