@@ -3,7 +3,8 @@
 # Windows build's orvocal.exe under Wine (Wine's GDI), with the same arguments and the same
 # today, and prints per case the default size of each, the percentage of pixels with a channel
 # off by more than 16 and the largest move of a text run's centre in pixels. Builds nothing:
-# both build folders must hold their host and plug-in, the native one chip_difference too.
+# both build folders must hold their host and plug-in, the native one chip_difference and
+# bmp_kind_seeds too.
 # Usage: scripts/compare-platforms.sh [NATIVE_BUILD [WINDOWS_BUILD [PICTURE_DIR]]]
 #        (default build/native and build/windows of the source tree; the pictures are kept in
 #        PICTURE_DIR when one is given)
@@ -22,7 +23,8 @@ keep=${3:-}
 native_host=$native/host/orvocal
 windows_host=$windows/host/orvocal.exe
 difference=$native/tests/platformcompare/chip_difference
-for exe in "$native_host" "$windows_host" "$difference"; do
+seeds=$native/tests/gdi/bmp_kind_seeds
+for exe in "$native_host" "$windows_host" "$difference" "$seeds"; do
   [ -f "$exe" ] || { echo "compare-platforms: $exe is not built" >&2; exit 1; }
 done
 
@@ -59,6 +61,12 @@ make_block shadow-2 16 2
 make_block today-circle 168 2
 make_block today-cut-out 168 5
 
+# Background bitmaps from the loader's table of files (tests/gdi/BmpKinds.cpp).
+bitmaps=$scratch/bitmaps
+mkdir -p "$bitmaps"
+"$seeds" "$bitmaps"
+background() { echo "--set background=1 --set bitmap-placement=$1 --set bitmap-path=$bitmaps/table_$2.bmp"; }
+
 # name, then the render arguments both hosts get (after the fixed today).
 cases=(
   "default|"
@@ -84,6 +92,11 @@ cases=(
   "today-cut-out|--data $blocks/today-cut-out.bin --font-height -24"
   "larger|--size 400x280"
   "smaller|--size 160x110"
+  "bmp-rle8-tiled|$(background 1 rle8_absolute)"
+  "bmp-rle4-centred|$(background 0 rle4_delta)"
+  "bmp-core24-stretched|$(background 2 core_24bit)"
+  "bmp-565-tiled|$(background 1 bitfields_565_levels)"
+  "bmp-palette-9-stretched|$(background 2 palette_of_9_at_8_bits)"
 )
 
 printf '%-18s %-10s %-10s %10s %12s\n' case native Wine differing run-offset

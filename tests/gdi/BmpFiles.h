@@ -217,13 +217,4 @@ inline std::unique_ptr<Canvas> LoadOntoCanvas(const Layout &layout, int cx = 0, 
   return LoadOntoCanvas(layout.name, Build(layout), cx, cy);
 }
 
-// Every pixel of the canvas is the one the layout's file shows.
-inline int CountWrongPixels(const Layout &layout, const Canvas &canvas) {
-  int wrong = 0;
-  for (int y = 0; y < canvas.Height(); ++y) {
-    for (int x = 0; x < canvas.Width(); ++x) wrong += canvas.At(x, y) != Expected(layout, x, y);
-  }
-  return wrong;
-}
-
 }  // namespace bmpfiles

@@ -86,7 +86,7 @@ bool ReadBmpHeader(const uint8_t *data, size_t size, BmpHeader &header) {
     const uint16_t planes = head.U16(info + 8);
     bitCount = head.U16(info + 10);
     entryBytes = 3;
-    if (planes != 1 && planes != 2) return false;
+    if (planes != 1 && planes != 2) return false;  // the loader takes two planes here too
   } else if (IsInfoHeaderSize(headerSize)) {
     width = static_cast<int32_t>(head.U32(info + 4));
     height = static_cast<int32_t>(head.U32(info + 8));
