@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "plugin/WholeStream.h"
 #include "settings/LegacyBlock.h"
 
 namespace {
@@ -25,8 +26,10 @@ void ReadSaveBlock(CCalendarSettings &settings, const BYTE *pBlock) {
 int WriteSaveBlock(CCalendarSettings &settings, HGLOBAL *phData) {
   if (phData == NULL || *phData == NULL)
     return 0;
-  CMemFile file(1024);
-  const UINT nStream = settings.Save(&file);
+  UINT nStream = 0;
+  const std::unique_ptr<BYTE, CFreeDeleter> pStream = SaveWholeStream(settings, nStream);
+  if (pStream == nullptr)
+    return 0;
   HGLOBAL hData = GlobalReAlloc(*phData, static_cast<SIZE_T>(nStream) + kLengthBytes + kSpareBytes,
                                 GMEM_MOVEABLE | GMEM_NOCOMPACT);
   if (hData == NULL)
@@ -38,8 +41,7 @@ int WriteSaveBlock(CCalendarSettings &settings, HGLOBAL *phData) {
   const BYTE abLength[kLengthBytes] = {static_cast<BYTE>(nStream), static_cast<BYTE>(nStream >> 8),
                                        static_cast<BYTE>(nStream >> 16), static_cast<BYTE>(nStream >> 24)};
   std::memcpy(pData, abLength, kLengthBytes);
-  file.SeekToBegin();
-  file.Read(pData + kLengthBytes, nStream);
+  std::memcpy(pData + kLengthBytes, pStream.get(), nStream);
   GlobalUnlock(hData);
   return 1;
 }

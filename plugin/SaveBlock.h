@@ -11,5 +11,6 @@
 void ReadSaveBlock(CCalendarSettings &settings, const BYTE *pBlock);
 
 // Resizes the host's block to n + 8 bytes and writes n and the settings stream into it.
-// Returns 1; 0 when the block cannot be resized, leaving the host's handle as it was.
+// Returns 1; 0 when the stream cannot be saved whole or the block cannot be resized, leaving
+// the host's handle and block as they were.
 int WriteSaveBlock(CCalendarSettings &settings, HGLOBAL *phData);

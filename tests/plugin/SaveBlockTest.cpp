@@ -1,4 +1,5 @@
 // The saved-data block GetSaveData writes into the host's memory.
+#include <AfxTestControls.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -64,6 +65,20 @@ TEST(SaveBlock, ReadsBackWhatItWrote) {
   loaded.SetDefaults();
   ReadSaveBlock(loaded, block.abBytes.data());
   EXPECT_EQ(DiffSettings(saved, loaded), std::vector<std::string>());
+}
+
+TEST(SaveBlock, AStreamCutShortByTheMemoryFileLeavesTheHostsBlock) {
+  // More than the archive's 4 KiB buffer, so that the second growth cuts it after the first.
+  CCalendarSettings settings;
+  settings.SetDefaults();
+  for (int i = 0; i < 2500; ++i) settings.m_arrHolidays.Add(0x0101);
+  for (int nFailing : {1, 2}) {
+    AfxFailMemFileGrowthAfter(nFailing);
+    const CSavedBlock block = Save(settings, 4);
+    AfxFailMemFileGrowthAfter(0);
+    EXPECT_EQ(block.nResult, 0) << "growth " << nFailing;
+    EXPECT_EQ(block.nSize, 4u) << "growth " << nFailing;
+  }
 }
 
 TEST(SaveBlock, NoHandleMeansNothingWritten) {
