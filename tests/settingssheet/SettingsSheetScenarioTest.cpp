@@ -3,6 +3,7 @@
 
 #include <FixedToday.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -284,6 +285,21 @@ TEST_F(SettingsSheetTest, BrowseThatMovesToAnotherFolderPutsTheCurrentDirectoryB
   }
   SetCurrentDirectoryA(achOriginal);
   std::filesystem::remove_all(folder);
+}
+
+// Heights that a damaged block brings: the dialogs show what their fields can hold, and OK and
+// Cancel both close them.
+TEST_F(SettingsSheetTest, BothFontDialogsOpenOnHeightsNoSizeFieldCanShow) {
+  for (LONG nHeight : {LONG{INT_MIN}, LONG{INT_MIN + 1}, LONG{-1000000000}, LONG{INT_MAX}, LONG{1}}) {
+    CCalendarSettings source = Defaults();
+    source.m_lfTitle.lfHeight = nHeight;
+    source.m_lfWeekday.lfHeight = nHeight;
+    CString strText = "0";
+    CCalendarSettings settings = source;
+    const ScenarioOutcome run = PlayEdit("fonts-of-any-height.txt", strText, settings);
+    EXPECT_EQ(run.strFailure, "") << nHeight;
+    EXPECT_EQ(run.nResult, IDCANCEL) << nHeight;
+  }
 }
 
 TEST(SettingsSheetLaterYears, TheCurrentMonthConfirmsFromTwoThousandThirty) {

@@ -3,7 +3,10 @@
 // into the caller's LOGFONT; a colour that is not one of the list's comes back unchanged.
 #include <commdlg.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "comdlg/CommonDialogs.h"
@@ -45,9 +48,13 @@ const NamedColor kColors[] = {
     {"白", RGB(255, 255, 255)},
 };
 
+// The largest size the dialog shows: its tenths still fit the point size field, an INT.
+constexpr int kMaxPoints = INT_MAX / 10;
+
+// Any height, INT_MIN included, in whole points as MulDiv rounds them, up to kMaxPoints.
 int PointsOf(const LOGFONTA &lf) {
-  const LONG height = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
-  return MulDiv(height, 72, 96);
+  const long long height = std::llabs(static_cast<long long>(lf.lfHeight));
+  return static_cast<int>(std::min<long long>((height * 72 + 48) / 96, kMaxPoints));
 }
 
 void Fill(HWND hDlg, const CHOOSEFONTA &cf) {
@@ -120,7 +127,9 @@ void Store(HWND hDlg, CHOOSEFONTA &cf) {
     lf.lfWeight = style >= 2 ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = (style & 1) ? 1 : 0;
   }
-  const int points = std::atoi(SelectedText(hDlg, kSizeId).c_str());
+  // The list holds sizes up to kMaxPoints; a longer text is no size.
+  const long listed = std::strtol(SelectedText(hDlg, kSizeId).c_str(), nullptr, 10);
+  const int points = listed > 0 && listed <= kMaxPoints ? static_cast<int>(listed) : 0;
   if (points > 0) {
     lf.lfHeight = -MulDiv(points, 96, 72);
     cf.iPointSize = points * 10;
