@@ -9,6 +9,7 @@
 #include "TypicalChipFont.h"
 #include "plugin/CalendarChip.h"
 #include "plugin/SaveBlock.h"
+#include "settings/SettingStyles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,9 +67,9 @@ class BenchChip {
   }
 
   void Update() { benchmark::DoNotOptimize(m_chip.Update(m_window.Handle(), &m_info)); }
-  // A background bitmap file in a placement (0 centre, 1 tile, 2 stretch), laid out again.
+  // A background bitmap file in a placement, laid out again.
   void SetBackground(const std::string &strPath, int nPlacement) {
-    m_chip.m_nBackground = 1;
+    m_chip.m_nBackground = kBackgroundBitmap;
     m_chip.m_nBitmapPlacement = nPlacement;
     m_chip.m_strBitmapPath = strPath.c_str();
     Update();

@@ -2,14 +2,16 @@
 
 #include <cstddef>
 
+#include "settings/SettingStyles.h"
+
 CalendarMonth::CalendarMonth()
     : m_nOffset(0),
       m_nWeekStart(0),
-      m_nYearStyle(-1),
-      m_nMonthStyle(-1),
-      m_nWeekdayStyle(-1),
+      m_nYearStyle(kYearNone),
+      m_nMonthStyle(kMonthNone),
+      m_nWeekdayStyle(kWeekdayNone),
       m_bBridgeHolidays(TRUE),
-      m_nHolidayCalendar(0),
+      m_nHolidayCalendar(kHolidaysRulesOnly),
       m_bEraByDate(FALSE) {
   // Thirteen 32-bit fields, then the 12 x 31 flags row after row; nothing hidden in between.
   static_assert(offsetof(CalendarMonth, m_nMonth) == 5 * 4);

@@ -1,6 +1,7 @@
 #include "calendar/CalendarMonth.h"
 
 #include "settings/DefaultHolidays.h"
+#include "settings/SettingStyles.h"
 
 int CalendarMonth::MarkHoliday(int nMonth, int nCode) {
   long long llDay = nCode;
@@ -28,7 +29,7 @@ void CalendarMonth::ApplyHolidays(const CWordArray &arrRules) {
   // The bounds below use the target month's length for the rules of every month.
   const int nLength = GetDaysInMonth();
   ClearHolidays();
-  const bool bByLaw = m_nHolidayCalendar == 1;
+  const bool bByLaw = m_nHolidayCalendar == kHolidaysByLaw;
   // The law's days come first, so that the user's rules see them as flags set before.
   if (bByLaw) MarkNationalHolidays();
   for (INT_PTR i = 0; i < arrRules.GetSize(); ++i) {

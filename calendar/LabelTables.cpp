@@ -1,12 +1,12 @@
 #include "calendar/LabelTables.h"
 
-const CYearFormat g_aYearFormats[6] = {
-    {"%d", kEraNone, nullptr, -1},
-    {"%d年", kEraNone, nullptr, -1},
-    {"%s%d年", kEraKanji, "%s元年", 1},
-    {"%s%d", kEraLetter, nullptr, 0},
-    {"%dねん", kEraNone, nullptr, -1},
-    {"%s%dねん", kEraReading, "%sがんねん", 4},
+const CYearFormat g_aYearFormats[kYearStyleCount] = {
+    {"%d", kEraNone, nullptr, kYearNone},
+    {"%d年", kEraNone, nullptr, kYearNone},
+    {"%s%d年", kEraKanji, "%s元年", kYearWesternKanji},
+    {"%s%d", kEraLetter, nullptr, kYearWestern},
+    {"%dねん", kEraNone, nullptr, kYearNone},
+    {"%s%dねん", kEraReading, "%sがんねん", kYearWesternReading},
 };
 
 // Each from the day its name was proclaimed.
@@ -20,7 +20,7 @@ const CEra g_aEras[5] = {
 
 const CEra &g_eraFixed = g_aEras[3];
 
-const LPCSTR g_aszMonthNames[8][12] = {
+const LPCSTR g_aszMonthNames[kMonthStyleCount][12] = {
     {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
     {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"},
     {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
@@ -35,7 +35,7 @@ const LPCSTR g_aszMonthNames[8][12] = {
      "かんなづき", "しもつき", "しわす"},
 };
 
-const LPCSTR g_aszWeekdayNames[5][7] = {
+const LPCSTR g_aszWeekdayNames[kWeekdayStyleCount][7] = {
     {"S", "M", "T", "W", "T", "F", "S"},
     {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
     {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},

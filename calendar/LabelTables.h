@@ -3,6 +3,8 @@
 
 #include <afx.h>
 
+#include "settings/SettingStyles.h"
+
 // Which of an era's names a year style writes.
 enum EEraName { kEraNone = -1, kEraKanji, kEraLetter, kEraReading };
 
@@ -10,7 +12,7 @@ struct CYearFormat {
   LPCSTR m_pszFormat;           // western: the year; era forms: the era's name, then its year
   EEraName m_eEraName;
   LPCSTR m_pszFirstYearFormat;  // era forms: the era's first year, given only its name; null: as 1
-  int m_nWesternStyle;          // era forms: the style for the time before the first era
+  EYearStyle m_eWesternStyle;   // era forms: the style for the time before the first era
 };
 
 struct CEra {
@@ -20,8 +22,8 @@ struct CEra {
   LPCSTR m_aszName[3];  // by EEraName
 };
 
-extern const CYearFormat g_aYearFormats[6];  // year styles 0 to 5
-extern const CEra g_aEras[5];                // oldest first
-extern const CEra &g_eraFixed;               // the era every year is counted in unless by date
-extern const LPCSTR g_aszMonthNames[8][12];  // month styles 0 to 7, January first
-extern const LPCSTR g_aszWeekdayNames[5][7]; // weekday styles 0 to 4, Sunday first
+extern const CYearFormat g_aYearFormats[kYearStyleCount];      // by year style
+extern const CEra g_aEras[5];                                 // oldest first
+extern const CEra &g_eraFixed;                                // every year's era unless by date
+extern const LPCSTR g_aszMonthNames[kMonthStyleCount][12];     // by month style, January first
+extern const LPCSTR g_aszWeekdayNames[kWeekdayStyleCount][7];  // by weekday style, Sunday first

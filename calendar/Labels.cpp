@@ -39,7 +39,7 @@ CString CalendarMonth::GetYearLabel() const {
   // earlier ones as 0 and below.
   const CEra *pEra = m_bEraByDate ? FindEra(m_nYear, m_nMonth, 1) : &g_eraFixed;
   if (pEra == nullptr) {
-    str.Format(g_aYearFormats[pFormat->m_nWesternStyle].m_pszFormat, m_nYear);
+    str.Format(g_aYearFormats[pFormat->m_eWesternStyle].m_pszFormat, m_nYear);
     return str;
   }
   const long long llEraYear = static_cast<long long>(m_nYear) - pEra->m_nFirstYear + 1;

@@ -3,11 +3,13 @@
 #include "dialogs/ColorChoice.h"
 #include "dialogs/StyleIndexTable.h"
 #include "res/resource.h"
+#include "settings/SettingStyles.h"
 
 namespace {
 
 // The stored style of each item: the list ends with the enlarged styles, the strongest last.
-constexpr int kTodayStyles[] = {0, 1, 2, 5, 4, 3};
+constexpr int kTodayStyles[] = {kTodayPlain,        kTodayColour, kTodayCircle,
+                                kTodayCircleCutOut, kTodayBigger, kTodayColourBigger};
 
 }  // namespace
 

@@ -4,14 +4,14 @@
 
 #include "dialogs/ColorChoice.h"
 #include "res/resource.h"
+#include "settings/SettingLimits.h"
+#include "settings/SettingStyles.h"
 
 namespace {
 
-bool IsBackground(int n) { return n == 0 || n == 1; }
+bool IsBackground(int n) { return n >= kBackgroundChipColour && n < kBackgroundCount; }
 
-bool IsPlacement(int n) { return n >= 0 && n <= 2; }
-
-constexpr int kMaxPathChars = 256;
+bool IsPlacement(int n) { return n >= kPlacementCentred && n < kPlacementCount; }
 
 // The process's current directory, put back whatever the file dialog did to it.
 class CCurrentDirectoryKeeper {
@@ -87,7 +87,7 @@ void CSettingsDispPage::DoDataExchange(CDataExchange *pDX) {
   // Without a shadow the depth edit is disabled, so a bad depth there could not be corrected.
   if (!pDX->m_bSaveAndValidate || m_bShadow) {
     DDX_Text(pDX, IDC_SHADOW_DEPTH, m_nShadowDepth);
-    DDV_MinMaxInt(pDX, m_nShadowDepth, 0, 99);
+    DDV_MinMaxInt(pDX, m_nShadowDepth, 0, kMaxShadowDepth);
   }
   DDX_Radio(pDX, IDC_BACK_CHIP_COLOR, m_nBackground);
   DDX_CBIndex(pDX, IDC_BITMAP_PLACEMENT, m_nBitmapPlacement);
@@ -96,17 +96,17 @@ void CSettingsDispPage::DoDataExchange(CDataExchange *pDX) {
   if (pDX->m_bSaveAndValidate && !m_editBitmapPath.IsWindowEnabled()) {
     CString strPath;
     DDX_Text(pDX, IDC_BITMAP_PATH, strPath);
-    m_strBitmapPath = strPath.GetLength() <= kMaxPathChars ? strPath : m_strLoadedPath;
+    m_strBitmapPath = strPath.GetLength() <= kMaxPathLength ? strPath : m_strLoadedPath;
   } else {
     DDX_Text(pDX, IDC_BITMAP_PATH, m_strBitmapPath);
-    DDV_MaxChars(pDX, m_strBitmapPath, kMaxPathChars);
+    DDV_MaxChars(pDX, m_strBitmapPath, kMaxPathLength);
   }
 }
 
 BOOL CSettingsDispPage::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   EnableShadowControls(m_bShadow);
-  if (IsBackground(m_nBackground)) EnableBitmapControls(m_nBackground == 1);
+  if (IsBackground(m_nBackground)) EnableBitmapControls(m_nBackground == kBackgroundBitmap);
   return TRUE;
 }
 

@@ -23,8 +23,8 @@ class CSettingsDispPage : public CPropertyPage {
   BOOL m_bShadow;
   BOOL m_bSameFontAsDate;
   int m_nShadowDepth;
-  int m_nBackground;        // 0 chip colour, 1 bitmap, -1 none chosen
-  int m_nBitmapPlacement;   // 0 centred, 1 tiled, 2 stretched, -1 none chosen
+  int m_nBackground;        // an EBackground, -1 none chosen
+  int m_nBitmapPlacement;   // an EBitmapPlacement, -1 none chosen
   CString m_strBitmapPath;
   CString m_strLoadedPath;  // what a disabled path edit too long to store gives back
 

@@ -3,6 +3,7 @@
 #include "calendar/CalendarMonth.h"
 #include "res/resource.h"
 #include "settings/MonthText.h"
+#include "settings/SettingLimits.h"
 
 IMPLEMENT_DYNCREATE(CSettingsGeneralPage, CPropertyPage)
 
@@ -67,9 +68,9 @@ void CSettingsGeneralPage::DoDataExchange(CDataExchange *pDX) {
   DDX_CBIndex(pDX, IDC_DIRECTION, m_nDirection);
   DDX_Radio(pDX, IDC_THIS_MONTH, m_nMonthMode);
   DDX_Text(pDX, IDC_COL_SPACING, m_nColSpacing);
-  DDV_MinMaxInt(pDX, m_nColSpacing, 0, 9999);
+  DDV_MinMaxInt(pDX, m_nColSpacing, 0, kMaxSpacing);
   DDX_Text(pDX, IDC_ROW_SPACING, m_nRowSpacing);
-  DDV_MinMaxInt(pDX, m_nRowSpacing, 0, 9999);
+  DDV_MinMaxInt(pDX, m_nRowSpacing, 0, kMaxSpacing);
   // Edits the mode disables are shown but never read: the user cannot correct them.
   const bool bReading = pDX->m_bSaveAndValidate != FALSE;
   if (!bReading || m_nMonthMode == 1) {

@@ -5,6 +5,7 @@
 #include "dialogs/ColorChoice.h"
 #include "res/resource.h"
 #include "settings/HolidayRuleText.h"
+#include "settings/SettingStyles.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void CSettingsHolidayPage::LoadFromSettings(const CCalendarSettings &settings) {
   m_bBridgeHolidays = settings.m_bBridgeHolidays;
   m_arrHolidays.Copy(settings.m_arrHolidays);
   m_crHoliday = settings.m_crHoliday;
-  m_bHolidayCalendar = settings.m_nHolidayCalendar == 1;
+  m_bHolidayCalendar = settings.m_nHolidayCalendar == kHolidaysByLaw;
 }
 
 void CSettingsHolidayPage::StoreToSettings(CCalendarSettings &settings) const {
@@ -48,7 +49,8 @@ void CSettingsHolidayPage::StoreToSettings(CCalendarSettings &settings) const {
   settings.m_arrHolidays.Copy(m_arrHolidays);
   settings.m_crHoliday = m_crHoliday;
   // Only 1 turns the law on: any other stored value stays as long as it means off.
-  if (m_bHolidayCalendar != (settings.m_nHolidayCalendar == 1)) settings.m_nHolidayCalendar = m_bHolidayCalendar ? 1 : 0;
+  if (m_bHolidayCalendar != (settings.m_nHolidayCalendar == kHolidaysByLaw))
+    settings.m_nHolidayCalendar = m_bHolidayCalendar ? kHolidaysByLaw : kHolidaysRulesOnly;
 }
 
 void CSettingsHolidayPage::DoDataExchange(CDataExchange *pDX) {

@@ -4,6 +4,7 @@
 
 #include "dialogs/ColorChoice.h"
 #include "res/resource.h"
+#include "settings/SettingStyles.h"
 
 IMPLEMENT_DYNCREATE(CSettingsWeekPage, CPropertyPage)
 
@@ -27,8 +28,9 @@ CSettingsWeekPage::CSettingsWeekPage()
 CSettingsWeekPage::~CSettingsWeekPage() = default;
 
 void CSettingsWeekPage::LoadFromSettings(const CCalendarSettings &settings) {
-  if (settings.m_nWeekdayStyle >= -1 && settings.m_nWeekdayStyle <= 4)
-    m_nWeekdayStyleIndex = settings.m_nWeekdayStyle + 1;
+  // The list starts with none and then holds every style in its order.
+  if (settings.m_nWeekdayStyle >= kWeekdayNone && settings.m_nWeekdayStyle < kWeekdayStyleCount)
+    m_nWeekdayStyleIndex = settings.m_nWeekdayStyle - kWeekdayNone;
   m_nWeekStartIndex = settings.m_nWeekStart;
   m_bUseRestDay = settings.m_nRestDay > 0;
   m_nRestDayIndex = settings.m_nRestDay > 0 ? settings.m_nRestDay - 1 : 0;
@@ -39,7 +41,8 @@ void CSettingsWeekPage::LoadFromSettings(const CCalendarSettings &settings) {
 }
 
 void CSettingsWeekPage::StoreToSettings(CCalendarSettings &settings) const {
-  if (m_nWeekdayStyleIndex >= 0 && m_nWeekdayStyleIndex <= 5) settings.m_nWeekdayStyle = m_nWeekdayStyleIndex - 1;
+  if (m_nWeekdayStyleIndex >= 0 && m_nWeekdayStyleIndex < kWeekdayStyleCount - kWeekdayNone)
+    settings.m_nWeekdayStyle = m_nWeekdayStyleIndex + kWeekdayNone;
   settings.m_nWeekStart = m_nWeekStartIndex >= 0 && m_nWeekStartIndex <= 6 ? m_nWeekStartIndex : 0;
   settings.m_nRestDay = m_bUseRestDay && m_nRestDayIndex >= 0 && m_nRestDayIndex <= 5 ? m_nRestDayIndex + 1 : 0;
   std::memcpy(&settings.m_lfWeekday, &m_lfWeekday, sizeof m_lfWeekday);

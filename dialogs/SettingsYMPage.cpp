@@ -4,12 +4,17 @@
 
 #include "dialogs/StyleIndexTable.h"
 #include "res/resource.h"
+#include "settings/SettingStyles.h"
 
 namespace {
 
 // The stored style of each item, in the combo boxes' order.
-constexpr int kYearStyles[] = {-1, 0, 1, 4, 2, 3, 5};
-constexpr int kMonthStyles[] = {-1, 0, 1, 6, 2, 3, 4, 5, 7};
+constexpr int kYearStyles[] = {kYearNone,           kYearWestern,  kYearWesternKanji,
+                               kYearWesternReading, kYearEraKanji, kYearEraLetter,
+                               kYearEraReading};
+constexpr int kMonthStyles[] = {kMonthNone,      kMonthNumber, kMonthKanji,     kMonthReading,
+                                kMonthShortName, kMonthName,   kMonthOldName,   kMonthIzumoName,
+                                kMonthOldReading};
 
 }  // namespace
 
@@ -25,7 +30,7 @@ CSettingsYMPage::CSettingsYMPage()
       m_crTitle(0),
       m_nMonthStyleIndex(0),
       m_nYearStyleIndex(0),
-      m_nTitleAlign(0),
+      m_nTitleAlign(kTitleLeft),
       m_bSwapYearMonth(0),
       m_bEraByDate(0) {}
 
@@ -34,7 +39,8 @@ CSettingsYMPage::~CSettingsYMPage() = default;
 void CSettingsYMPage::LoadFromSettings(const CCalendarSettings &settings) {
   FindStyleIndex(kYearStyles, settings.m_nYearStyle, m_nYearStyleIndex);
   FindStyleIndex(kMonthStyles, settings.m_nMonthStyle, m_nMonthStyleIndex);
-  if (settings.m_nTitleAlign >= 0 && settings.m_nTitleAlign <= 3) m_nTitleAlign = settings.m_nTitleAlign;
+  if (settings.m_nTitleAlign >= kTitleLeft && settings.m_nTitleAlign < kTitleAlignCount)
+    m_nTitleAlign = settings.m_nTitleAlign;
   m_bSwapYearMonth = settings.m_bSwapYearMonth;
   m_bEraByDate = settings.m_bEraByDate;
   // All 60 bytes as loaded, a face name without its terminator included.

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "plugin/SaveBlock.h"
+#include "settings/SettingStyles.h"
 
 CCalendarChip::CCalendarChip() : m_look() {}
 
@@ -38,7 +39,7 @@ BOOL CCalendarChip::Update(HWND hWnd, const HostChipInfo *pInfo) {
 void CCalendarChip::SetHostFont(const LOGFONT *pLogFont) {
   m_look.m_lfDate = *pLogFont;
   m_look.m_lfToday = *pLogFont;
-  if (m_nTodayStyle == 3 || m_nTodayStyle == 4) {
+  if (m_nTodayStyle == kTodayColourBigger || m_nTodayStyle == kTodayBigger) {
     const double dHeight =
         std::clamp(pLogFont->lfHeight * 1.8, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
     m_look.m_lfToday.lfHeight = static_cast<LONG>(dHeight);

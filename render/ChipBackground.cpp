@@ -1,5 +1,7 @@
 #include "render/ChipBackground.h"
 
+#include "settings/SettingStyles.h"
+
 CChipBackground::CChipBackground()
     : m_nBitmapWidth(0), m_nBitmapHeight(0), m_file(), m_sizePrepared(), m_nPreparedPlacement(-1) {}
 
@@ -37,7 +39,7 @@ void CChipBackground::Paint(HDC hdcMem, const RECT &rc, const CPaintGeometry &ge
   const int nHeight = rc.bottom - rc.top;
   const BOOL bBitmap = m_bitmap.GetSafeHandle() != NULL;
   // Tiles and stretches cover the whole surface; everything else starts from the fill.
-  const BOOL bCovering = bBitmap && (nPlacement == 1 || nPlacement == 2);
+  const BOOL bCovering = bBitmap && (nPlacement == kPlacementTiled || nPlacement == kPlacementStretched);
   if (bCovering && nWidth > 0 && nHeight > 0 && Prepare(hdcMem, nWidth, nHeight, nPlacement)) {
     CDC dcPrepared;
     if (dcPrepared.CreateCompatibleDC(hdcMem)) {
@@ -73,7 +75,7 @@ BOOL CChipBackground::Prepare(HDC hdcMem, int nWidth, int nHeight, int nPlacemen
     CSelectedObject bitmap(dcBitmap, m_bitmap);
     if (!prepared.IsSelected() || !bitmap.IsSelected())
       return FALSE;
-    if (nPlacement == 1) {
+    if (nPlacement == kPlacementTiled) {
       // One copy of the bitmap at the origin, then the part made so far copied beside and
       // below itself, doubling: a whole number of tiles each time, so the tiles stay in step.
       BitBlt(dcPrepared, 0, 0, m_nBitmapWidth, m_nBitmapHeight, dcBitmap, 0, 0, SRCCOPY);

@@ -5,6 +5,7 @@
 
 #include "render/LayoutMetrics.h"
 #include "render/PixelRange.h"
+#include "settings/SettingStyles.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void CChipLayout::Recalc(HWND hWnd, const CCalendarSettings &settings, const Cal
 
 void CChipLayout::Layout(HDC hDC, const CCalendarSettings &settings, const CalendarMonth &month,
                          const CHostLook &look) {
-  if (settings.m_nBackground == 1)
+  if (settings.m_nBackground == kBackgroundBitmap)
     m_background.Load(settings.m_strBitmapPath);
   else
     m_background.Release();
@@ -89,14 +90,14 @@ void CChipLayout::Layout(HDC hDC, const CCalendarSettings &settings, const Calen
     CSelectedObject font(hDC, m_fontTitle);
     LayoutTitle(hDC, settings, month, &measures.m_sizeTitleFirst, &measures.m_sizeTitleSecond);
   }
-  measures.m_bYearShown = settings.m_nYearStyle != -1;
-  measures.m_bShowTitle = settings.m_nYearStyle != -1 || settings.m_nMonthStyle != -1;
+  measures.m_bYearShown = settings.m_nYearStyle != kYearNone;
+  measures.m_bShowTitle = settings.m_nYearStyle != kYearNone || settings.m_nMonthStyle != kMonthNone;
 
   {
     CSelectedObject font(hDC, m_fontWeekday);
     measures.m_sizeWeekdayMax = LayoutWeekdays(hDC, settings, month, look.m_crText);
   }
-  measures.m_bShowWeekdays = settings.m_nWeekdayStyle != -1;
+  measures.m_bShowWeekdays = settings.m_nWeekdayStyle != kWeekdayNone;
 
   // The date arrays hold 31 entries whatever month a damaged text or stream brings.
   m_nDays = std::clamp(month.GetDaysInMonth(), 0, 31);
@@ -184,7 +185,7 @@ void CChipLayout::LayoutDates(const CCalendarSettings &settings, const CalendarM
   m_nTodayIndex = -1;
   if (month.GetOffset() == 0 && month.GetTodayDay() >= 1 && month.GetTodayDay() <= m_nDays) {
     m_nTodayIndex = month.GetTodayDay() - 1;
-    if (settings.m_nTodayStyle == 1 || settings.m_nTodayStyle == 3)
+    if (settings.m_nTodayStyle == kTodayColour || settings.m_nTodayStyle == kTodayColourBigger)
       m_acrDay[m_nTodayIndex] = settings.m_crToday;
   }
 }

@@ -3,6 +3,7 @@
 #include "render/PaintGeometry.h"
 #include "render/PixelRange.h"
 #include "render/TextOutShadow.h"
+#include "settings/SettingStyles.h"
 
 struct CChipLayout::CPaintContext {
   const CCalendarSettings &m_settings;
@@ -47,7 +48,7 @@ int CChipLayout::Paint(HWND hWnd, HDC hDC, const CCalendarSettings &settings) co
 
 void CChipLayout::PaintBackground(HDC hdcMem, const CPaintContext &context) const {
   const CCalendarSettings &settings = context.m_settings;
-  if (settings.m_nBackground == 1)
+  if (settings.m_nBackground == kBackgroundBitmap)
     m_background.Paint(hdcMem, context.m_rc, context.m_geometry, settings.m_nBitmapPlacement);
   else
     ExtTextOutA(hdcMem, 0, 0, ETO_OPAQUE, &context.m_rc, "", 0, NULL);
@@ -108,12 +109,12 @@ void CChipLayout::PaintToday(HDC hdcMem, const CPaintContext &context, int x, in
   const int nTextY = nCentreY + m_nDateOffsetY;
   const int nHalfCol = context.m_geometry.m_nColWidth / 2;
   switch (settings.m_nTodayStyle) {
-    case 2:
-    case 5: {
+    case kTodayCircle:
+    case kTodayCircleCutOut: {
       {
         CSelectedObject brush(hdcMem, m_brushToday);
         CSelectedObject pen(hdcMem, m_penToday);
-        if (settings.m_nTodayStyle == 5) {
+        if (settings.m_nTodayStyle == kTodayCircleCutOut) {
           // The digits are cut out of the circle, so they show what lies under it.
           BeginPath(hdcMem);
           TextOutA(hdcMem, nTextX, nTextY, strDay, strDay.GetLength());
@@ -122,18 +123,18 @@ void CChipLayout::PaintToday(HDC hdcMem, const CPaintContext &context, int x, in
         }
         Ellipse(hdcMem, x - nHalfCol, nRowTop, x + nHalfCol, nRowBottom);
       }
-      if (settings.m_nTodayStyle == 2)
+      if (settings.m_nTodayStyle == kTodayCircle)
         TextOutShadow(hdcMem, nTextX, nTextY, strDay, crDay, context.m_crShadow, context.m_nShadowDepth);
       break;
     }
-    case 3:
-    case 4: {
+    case kTodayColourBigger:
+    case kTodayBigger: {
       CSelectedObject font(hdcMem, m_fontToday);
       TextOutShadow(hdcMem, x + m_nTodayOffsetX, nCentreY + m_nTodayOffsetY, strDay, crDay,
                     context.m_crShadow, context.m_nShadowDepth);
       break;
     }
-    default:  // 0, 1 (the layout put the today colour in), and unknown styles
+    default:  // plain, colour (the layout put the today colour in), and unknown styles
       TextOutShadow(hdcMem, nTextX, nTextY, strDay, crDay, context.m_crShadow, context.m_nShadowDepth);
       break;
   }

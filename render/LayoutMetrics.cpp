@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "render/PixelRange.h"
+#include "settings/SettingStyles.h"
 
 CLayoutMetrics ComputeLayoutMetrics(const CLayoutMeasures &measures) {
   const long long nColSpacing = ClampPixels(measures.m_nColSpacing);
@@ -22,7 +23,7 @@ CLayoutMetrics ComputeLayoutMetrics(const CLayoutMeasures &measures) {
   if (measures.m_bYearShown)
     nFirstAdvance += nColSpacing;
   const long long nTitleWidth =
-      measures.m_nTitleAlign == 3 ? std::max(nFirstAdvance, nSecondWidth) : nFirstAdvance + nSecondWidth;
+      measures.m_nTitleAlign == kTitleSplit ? std::max(nFirstAdvance, nSecondWidth) : nFirstAdvance + nSecondWidth;
   metrics.m_nTitleFirstAdvance = ClampPixels(nFirstAdvance);
   metrics.m_nTitleSecondWidth = ClampPixels(nSecondWidth);
   metrics.m_nTitleWidth = ClampPixels(nTitleWidth);

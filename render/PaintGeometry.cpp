@@ -1,6 +1,7 @@
 #include "render/PaintGeometry.h"
 
 #include "render/PixelRange.h"
+#include "settings/SettingStyles.h"
 
 CPaintGeometry ComputePaintGeometry(const RECT &rc, int nColSpacing, int nRowSpacing, int nRows) {
   const long long nHalfCol = ClampPixels(nColSpacing) / 2;
@@ -34,15 +35,15 @@ CTitlePositions ComputeTitlePositions(const CPaintGeometry &geometry, int nTitle
   const long long nRight = geometry.m_nRight;
   long long nFirstX = nLeft;
   switch (nTitleAlign) {
-    case 1:
+    case kTitleCentred:
       nFirstX = nLeft + (geometry.m_nWidth - static_cast<long long>(nTitleWidth)) / 2;
       break;
-    case 2:
+    case kTitleRight:
       nFirstX = nRight - nTitleWidth;
       break;
-    case 3:
+    case kTitleSplit:
       return {ClampPixels(nLeft), ClampPixels(nRight - nSecondWidth)};
-    default:  // 0, and any value a damaged stream brings: left
+    default:  // left, and any value a damaged stream brings
       break;
   }
   return {ClampPixels(nFirstX), ClampPixels(nFirstX + nFirstAdvance)};

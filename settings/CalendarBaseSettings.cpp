@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "settings/SettingStyles.h"
+
 namespace {
 
 constexpr int kDefaultTitlePoints = 14;
@@ -16,16 +18,16 @@ void CCalendarBaseSettings::SetDefaults() {
   m_nRowSpacing = 4;
   m_bSameFontAsDate = TRUE;
   m_nShadowDepth = 1;
-  m_nYearStyle = 1;
-  m_nMonthStyle = 1;
-  m_nTitleAlign = 1;
+  m_nYearStyle = kYearWesternKanji;
+  m_nMonthStyle = kMonthKanji;
+  m_nTitleAlign = kTitleCentred;
   MakeLogFont("ＭＳ ゴシック", kDefaultTitlePoints, 0, FALSE, &m_lfTitle);
   memcpy(&m_lfWeekday, &m_lfTitle, sizeof m_lfWeekday);
   m_crTitle = 0x808000;
-  m_nWeekdayStyle = 3;
+  m_nWeekdayStyle = kWeekdayKanji;
   m_crSaturday = 0x800000;
   m_crSunday = 0x000080;
-  m_nTodayStyle = 3;
+  m_nTodayStyle = kTodayColourBigger;
   m_bSixWeeks = FALSE;
   m_crToday = 0x008000;
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "settings/SettingLimits.h"
+#include "settings/SettingStyles.h"
 #include "settings/SettingValueText.h"
 
 namespace {
@@ -21,35 +23,40 @@ constexpr CSettingField FontField(LPCSTR pszName, LOGFONT S::*plf) {
   return {pszName, settingFont, nullptr, nullptr, plf, nullptr, nullptr, 0, 0};
 }
 
-// Ranges are what the settings sheet accepts.
+// The ranges are the sheet's: the spacings, the shadow depth and the path's length are the bounds
+// its pages validate (SettingLimits.h), and a style, the week start or the rest day takes what its
+// list offers (SettingStyles.h). They differ on purpose in two places: a font's height and weight
+// are bounded here alone, since the sheet takes fonts from the font dialog, and a path with a
+// control character, which the page's edit takes, is refused here so that a printed setting
+// stays on its line.
 const CSettingField g_aSettingFields[] = {
-    NumberField("col-spacing", &S::m_nColSpacing, 0, 9999),
-    NumberField("row-spacing", &S::m_nRowSpacing, 0, 9999),
+    NumberField("col-spacing", &S::m_nColSpacing, 0, kMaxSpacing),
+    NumberField("row-spacing", &S::m_nRowSpacing, 0, kMaxSpacing),
     FlagField("same-font-as-date", &S::m_bSameFontAsDate),
-    NumberField("shadow-depth", &S::m_nShadowDepth, 0, 99),
-    NumberField("year-style", &S::m_nYearStyle, -1, 5),
-    NumberField("month-style", &S::m_nMonthStyle, -1, 7),
-    NumberField("title-align", &S::m_nTitleAlign, 0, 3),
+    NumberField("shadow-depth", &S::m_nShadowDepth, 0, kMaxShadowDepth),
+    NumberField("year-style", &S::m_nYearStyle, kYearNone, kYearStyleCount - 1),
+    NumberField("month-style", &S::m_nMonthStyle, kMonthNone, kMonthStyleCount - 1),
+    NumberField("title-align", &S::m_nTitleAlign, kTitleLeft, kTitleAlignCount - 1),
     FontField("title-font", &S::m_lfTitle),
     ColourField("title-colour", &S::m_crTitle),
-    NumberField("weekday-style", &S::m_nWeekdayStyle, -1, 4),
+    NumberField("weekday-style", &S::m_nWeekdayStyle, kWeekdayNone, kWeekdayStyleCount - 1),
     FontField("weekday-font", &S::m_lfWeekday),
     ColourField("saturday-colour", &S::m_crSaturday),
     ColourField("sunday-colour", &S::m_crSunday),
-    NumberField("today-style", &S::m_nTodayStyle, 0, 5),
+    NumberField("today-style", &S::m_nTodayStyle, kTodayPlain, kTodayStyleCount - 1),
     FlagField("six-weeks", &S::m_bSixWeeks),
     ColourField("today-colour", &S::m_crToday),
     FlagField("swap-year-month", &S::m_bSwapYearMonth),
     ColourField("shadow-colour", &S::m_crShadow),
-    NumberField("background", &S::m_nBackground, 0, 1),
-    NumberField("bitmap-placement", &S::m_nBitmapPlacement, 0, 2),
+    NumberField("background", &S::m_nBackground, kBackgroundChipColour, kBackgroundCount - 1),
+    NumberField("bitmap-placement", &S::m_nBitmapPlacement, kPlacementCentred, kPlacementCount - 1),
     {"bitmap-path", settingPath, nullptr, nullptr, nullptr, &S::m_strBitmapPath, nullptr, 0, 0},
     NumberField("week-start", &S::m_nWeekStart, 0, 6),
     NumberField("rest-day", &S::m_nRestDay, 0, 6),
     FlagField("bridge-holidays", &S::m_bBridgeHolidays),
     {"holidays", settingRules, nullptr, nullptr, nullptr, nullptr, &S::m_arrHolidays, 0, 0},
     ColourField("holiday-colour", &S::m_crHoliday),
-    NumberField("holiday-calendar", &S::m_nHolidayCalendar, 0, 1),
+    NumberField("holiday-calendar", &S::m_nHolidayCalendar, kHolidaysRulesOnly, kHolidayCalendarCount - 1),
     FlagField("era-by-date", &S::m_bEraByDate),
 };
 

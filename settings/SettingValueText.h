@@ -4,6 +4,8 @@
 
 #include <afx.h>
 
+#include "settings/SettingLimits.h"
+
 // Decimal, an optional sign, nothing else; nMin to nMax.
 BOOL ParseNumber(LPCSTR pszText, int nMin, int nMax, int &nValue);
 
@@ -21,7 +23,6 @@ CString FormatFont(const LOGFONT &lf);
 BOOL ParseFont(LPCSTR pszText, LOGFONT &lf);
 
 // The path as it stands; at most kMaxPathLength bytes, no control characters.
-constexpr int kMaxPathLength = 256;
 BOOL ParsePath(LPCSTR pszText, CString &strPath);
 
 // The holiday list's lines joined by ", ", a word the list cannot build as 0xHHHH; empty for

@@ -1,6 +1,7 @@
 #include <afx.h>
 
 #include "settings/CalendarSettings.h"
+#include "settings/SettingStyles.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ void CCalendarSettings::Serialize(CArchive &ar) {
   if (wMagic != kStreamMagic) return;
   // Stored as the oldest version that holds every field in use. A later version is read as the
   // latest one known: its extra bytes stay unread.
-  WORD wVersion = m_nHolidayCalendar != 0 || m_bEraByDate != 0 ? kCalendarVersion : kWeekStartVersion;
+  WORD wVersion =
+      m_nHolidayCalendar != kHolidaysRulesOnly || m_bEraByDate != 0 ? kCalendarVersion : kWeekStartVersion;
   ExchangeValue(ar, wVersion);
   if (wVersion < kFirstVersion) return;
 
