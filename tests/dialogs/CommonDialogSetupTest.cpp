@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "ShownColour.h"
+
 namespace {
 
 // Filters as the system reads them: '\0' between the parts and a second '\0' at the end.
@@ -55,7 +57,7 @@ TEST(CommonDialogSetup, ColourDialogPreselectsOnlyANonZeroColourAndAlwaysHasCust
   EXPECT_NE(black.m_cc.lpCustColors, nullptr);
   CColorDialog red(RGB(255, 0, 0));
   EXPECT_TRUE(red.m_cc.Flags & CC_RGBINIT);
-  EXPECT_EQ(red.GetColor(), RGB(255, 0, 0));
+  EXPECT_EQ(Shown(red.GetColor()), Shown(RGB(255, 0, 0)));
   EXPECT_NE(red.m_cc.lpCustColors, nullptr);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ScenarioPlay.h"
+#include "ShownColour.h"
 #include "TestDialog.h"
 
 #include <cstring>
@@ -76,7 +77,7 @@ TEST(DialogScenario, CommonDialogsGiveWhatWasChosen) {
   CTestDialog dlg;
   ScenarioOutcome outcome = PlayDialog("dialog-common.txt", dlg);
   ASSERT_EQ(outcome.strFailure, "");
-  EXPECT_EQ(dlg.m_crColor, RGB(10, 20, 30));
+  EXPECT_EQ(Shown(dlg.m_crColor), Shown(RGB(10, 20, 30)));
   EXPECT_STREQ(dlg.m_lf.lfFaceName, "ＭＳ Ｐゴシック");
   EXPECT_EQ(dlg.m_lf.lfHeight, -16);
   EXPECT_STREQ(dlg.m_strPath, "C:\\windows\\win.ini");

@@ -10,6 +10,7 @@
 #include "Canvas.h"
 #include "DibTarget.h"
 #include "HandleFaults.h"
+#include "ShownColour.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST(Accounting, SelectedBitmapCannotBeDeleted) {
   EXPECT_FALSE(DeleteObject(hbm));
   EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_BITMAP), before + 1);
   SetPixel(hdc, 1, 1, RGB(9, 8, 7));  // still there to draw on
-  EXPECT_EQ(GetPixel(hdc, 1, 1), RGB(9, 8, 7));
+  EXPECT_EQ(Shown(GetPixel(hdc, 1, 1)), Shown(RGB(9, 8, 7)));
   SelectObject(hdc, old);
   EXPECT_TRUE(DeleteObject(hbm));
   EXPECT_EQ(StandinLiveGdiObjects(STANDIN_GDI_BITMAP), before);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Canvas.h"
+#include "ShownColour.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_P(BitBltCase, CopiesTheOverlapAndNothingElse) {
       if (inDest && inSource) {
         EXPECT_EQ(target.At(x, y), Pattern(sx, sy)) << x << "," << y;
       } else if (!inDest) {
-        EXPECT_EQ(target.At(x, y), kWhite) << x << "," << y;
+        EXPECT_EQ(Shown(target.At(x, y)), Shown(kWhite)) << x << "," << y;
       }
     }
   }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "Canvas.h"
+#include "ShownColour.h"
 
 namespace {
 
@@ -60,11 +61,11 @@ TEST(ClipPath, DiffAfterCopyLeavesARing) {
   EndPath(canvas.Dc());
   SelectClipPath(canvas.Dc(), RGN_DIFF);
   FillAll(canvas, kRed);
-  EXPECT_EQ(canvas.At(0, 0), kWhite);
-  EXPECT_EQ(canvas.At(3, 3), kRed);
-  EXPECT_EQ(canvas.At(10, 10), kWhite);
-  EXPECT_EQ(canvas.At(16, 10), kRed);
-  EXPECT_EQ(canvas.At(19, 10), kWhite);
+  EXPECT_EQ(Shown(canvas.At(0, 0)), Shown(kWhite));
+  EXPECT_EQ(Shown(canvas.At(3, 3)), Shown(kRed));
+  EXPECT_EQ(Shown(canvas.At(10, 10)), Shown(kWhite));
+  EXPECT_EQ(Shown(canvas.At(16, 10)), Shown(kRed));
+  EXPECT_EQ(Shown(canvas.At(19, 10)), Shown(kWhite));
 }
 
 TEST(ClipPath, TextPathCutsTheGlyphOutOfACircle) {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "Canvas.h"
+#include "ShownColour.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ TEST_P(EllipseBox, StaysInsideTouchesEverySideAndIsSymmetric) {
   EXPECT_GT(c.Count(RECT{rc.left, rc.top, rc.right, rc.top + 1}, kPen), 0);
   EXPECT_GT(c.Count(RECT{rc.left, rc.bottom - 1, rc.right, rc.bottom}, kPen), 0);
   if (rc.right - rc.left >= 4 && rc.bottom - rc.top >= 4) {
-    EXPECT_EQ(c.At(rc.left, rc.top), kWhite);
-    EXPECT_EQ(c.At(rc.right - 1, rc.bottom - 1), kWhite);
+    EXPECT_EQ(Shown(c.At(rc.left, rc.top)), Shown(kWhite));
+    EXPECT_EQ(Shown(c.At(rc.right - 1, rc.bottom - 1)), Shown(kWhite));
   }
   for (int y = rc.top; y < rc.bottom; ++y) {
     for (int x = rc.left; x < rc.right; ++x) {
@@ -55,7 +56,7 @@ TEST_P(EllipseBox, StaysInsideTouchesEverySideAndIsSymmetric) {
       // The outline is closed: the fill never meets the background.
       if (here != kBrush) continue;
       for (POINT d : {POINT{1, 0}, POINT{-1, 0}, POINT{0, 1}, POINT{0, -1}}) {
-        EXPECT_NE(c.At(x + d.x, y + d.y), kWhite) << x << "," << y;
+        EXPECT_NE(Shown(c.At(x + d.x, y + d.y)), Shown(kWhite)) << x << "," << y;
       }
     }
   }
@@ -80,7 +81,7 @@ TEST_P(EllipseBox, HollowPenFillsAndHollowBrushOutlines) {
   EXPECT_EQ(m_canvas.Count(m_canvas.All(), kBrush), 0);
   EXPECT_GT(m_canvas.Count(rc, kPen), 0);
   if (rc.right - rc.left >= 5 && rc.bottom - rc.top >= 5) {
-    EXPECT_EQ(m_canvas.At((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2), kWhite);
+    EXPECT_EQ(Shown(m_canvas.At((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2)), Shown(kWhite));
   }
   DeleteObject(brush);
   DeleteObject(pen);
@@ -109,7 +110,7 @@ TEST(Ellipse, TenByTenPixelByPixel) {
   for (int y = 0; y < 10; ++y) {
     for (int x = 0; x < 10; ++x) {
       const char c = expected[y][x];
-      EXPECT_EQ(canvas.At(x + 1, y + 1), c == '#' ? kPen : c == 'o' ? kBrush : kWhite) << x << "," << y;
+      EXPECT_EQ(Shown(canvas.At(x + 1, y + 1)), Shown(c == '#' ? kPen : c == 'o' ? kBrush : kWhite)) << x << "," << y;
     }
   }
   EXPECT_EQ(canvas.CountOtherOutside(RECT{1, 1, 11, 11}, kWhite), 0);

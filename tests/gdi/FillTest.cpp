@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "Canvas.h"
+#include "ShownColour.h"
 
 namespace {
 
@@ -102,13 +103,13 @@ TEST(Fill, FillRectUsesTheBrushAndAHollowBrushPaintsNothing) {
 TEST(Fill, SetPixelAndGetPixel) {
   Canvas canvas(4, 4);
   canvas.Clear(kWhite);
-  EXPECT_EQ(SetPixel(canvas.Dc(), 2, 1, kFill), kFill);
-  EXPECT_EQ(canvas.At(2, 1), kFill);
-  EXPECT_EQ(GetPixel(canvas.Dc(), 2, 1), kFill);
-  EXPECT_EQ(GetPixel(canvas.Dc(), 0, 0), kWhite);
+  EXPECT_EQ(Shown(SetPixel(canvas.Dc(), 2, 1, kFill)), Shown(kFill));
+  EXPECT_EQ(Shown(canvas.At(2, 1)), Shown(kFill));
+  EXPECT_EQ(Shown(GetPixel(canvas.Dc(), 2, 1)), Shown(kFill));
+  EXPECT_EQ(Shown(GetPixel(canvas.Dc(), 0, 0)), Shown(kWhite));
   EXPECT_EQ(canvas.CountOther(canvas.All(), kWhite), 1);
   for (POINT pt : {POINT{-1, 0}, POINT{0, -1}, POINT{4, 0}, POINT{0, 4}}) {
-    EXPECT_EQ(GetPixel(canvas.Dc(), pt.x, pt.y), CLR_INVALID);
+    EXPECT_EQ(Shown(GetPixel(canvas.Dc(), pt.x, pt.y)), Shown(CLR_INVALID));
   }
 }
 

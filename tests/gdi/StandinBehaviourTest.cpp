@@ -19,6 +19,7 @@
 #include "BmpKinds.h"
 #include "Canvas.h"
 #include "HandleFaults.h"
+#include "ShownColour.h"
 
 namespace {
 
@@ -94,13 +95,13 @@ TEST(StandinBehaviour, SetPixelOutsideSurfaceOrClipFails) {
   Canvas canvas(4, 4);
   canvas.Clear(RGB(255, 255, 255));
   for (POINT pt : {POINT{-1, 0}, POINT{0, -1}, POINT{4, 0}, POINT{0, 4}}) {
-    EXPECT_EQ(SetPixel(canvas.Dc(), pt.x, pt.y, RGB(1, 2, 3)), CLR_INVALID);
+    EXPECT_EQ(Shown(SetPixel(canvas.Dc(), pt.x, pt.y, RGB(1, 2, 3))), Shown(CLR_INVALID));
   }
   HRGN hrgn = CreateRectRgn(0, 0, 2, 2);
   SelectClipRgn(canvas.Dc(), hrgn);
-  EXPECT_EQ(SetPixel(canvas.Dc(), 3, 3, RGB(1, 2, 3)), CLR_INVALID);
-  EXPECT_EQ(GetPixel(canvas.Dc(), 3, 3), CLR_INVALID);
-  EXPECT_EQ(SetPixel(canvas.Dc(), 1, 1, RGB(1, 2, 3)), RGB(1, 2, 3));
+  EXPECT_EQ(Shown(SetPixel(canvas.Dc(), 3, 3, RGB(1, 2, 3))), Shown(CLR_INVALID));
+  EXPECT_EQ(Shown(GetPixel(canvas.Dc(), 3, 3)), Shown(CLR_INVALID));
+  EXPECT_EQ(Shown(SetPixel(canvas.Dc(), 1, 1, RGB(1, 2, 3))), Shown(RGB(1, 2, 3)));
   EXPECT_EQ(canvas.CountOther(canvas.All(), RGB(255, 255, 255)), 1);
   SelectClipRgn(canvas.Dc(), nullptr);
   DeleteObject(hrgn);

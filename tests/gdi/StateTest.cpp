@@ -9,6 +9,7 @@
 
 #include "Canvas.h"
 #include "DcAttributes.h"
+#include "ShownColour.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(DibRows, CopiesTheScanLinesAskedForInTheDibsOrder) {
     for (size_t i = 0; i < c.rows.size(); ++i) {
       for (int x = 0; x < kWidth; ++x) {
         const uint8_t *p = &out[(i * kWidth + x) * 4];
-        EXPECT_EQ(RGB(p[2], p[1], p[0]), RowColour(x, c.rows[i])) << "output row " << i << ", x " << x;
+        EXPECT_EQ(Shown(RGB(p[2], p[1], p[0])), Shown(RowColour(x, c.rows[i]))) << "output row " << i << ", x " << x;
       }
     }
     for (size_t n = c.rows.size() * kWidth * 4; n < out.size(); ++n) ASSERT_EQ(out[n], kSentinel) << n;

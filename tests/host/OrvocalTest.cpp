@@ -173,71 +173,76 @@ TEST_F(Orvocal, BadArgumentsFailWithOneLineAndWriteNothing) {
   WriteBytes(m_dir / "short.blk", {1, 0});
   WriteBytes(m_dir / "overlong.blk", {0xE8, 0x03, 0, 0, 0xD0, 0xBA, 0x30, 0x01});
   fs::create_directory(m_dir / "folder");
-  std::vector<std::vector<std::string>> cases = {
-      {"--bogus"},
-      {"--size"},
-      {"--size", "0x10"},
-      {"--size", "10"},
-      {"--size", "5000x10"},
-      {"--size", "-5x5"},
-      {"--size", "10x10x"},
-      {"--text-color", "12345"},
-      {"--back-color", "GG0000"},
-      {"--text-color", "#1234567"},
-      {"--today", "2003-02-29"},
-      {"--today", "2003-13-01"},
-      {"--today", "20030601"},
-      {"--font-height", "abc"},
-      {"--font-weight", "2000"},
-      {"--font-height", "401"},
-      {"--font-height", "-401"},
-      {"--font", std::string(32, 'F')},
-      {"--font", reinterpret_cast<const char *>(u8"顔😀")},
-      {"\xff"},
-      {"--data", "missing.blk"},
-      {"--data", "short.blk"},
-      {"--data", "overlong.blk"},
-      {"--plugin", PluginFileName("missing")},
-      {"0", "+1"},
-      {"--save", "picture.png"},
-      {"--save", "./picture.png"},
-      {"--save", "folder/../picture.png"},
-      {"--save", "folder"},
-      {"-o", "folder"},
-      {"--data", "folder"},
-      {"-o", "no-such-dir/picture.png"},
-      {"--save", "no-such-dir/saved.blk"},
-      {"--set", "week-start=7"},
-      {"--set", "weekstart=1"},
-      {"--set", "week-start"},
-      {"--set", "six-weeks=1", "--set", "title-colour=red"},
-      {"--set", reinterpret_cast<const char *>(u8"holidays=1月 1日, 13月 1日")},
-      {"--set", reinterpret_cast<const char *>(u8"bitmap-path=😀.bmp")},
-      {"--months", "0"},
-      {"--months", "241"},
-      {"--months", "12x"},
-      {"--months", "12", "--columns", "0"},
-      {"--columns", "3"},
-      {"--months", "240", "--columns", "240"},
-      {"--months", "2", "-1950/1"},
+  // 2: the command line itself is wrong; 1: what it names cannot be read, written or drawn.
+  struct BadCase {
+    std::vector<std::string> args;
+    int nExit;
+  };
+  std::vector<BadCase> cases = {
+      {{"--bogus"}, 2},
+      {{"--size"}, 2},
+      {{"--size", "0x10"}, 2},
+      {{"--size", "10"}, 2},
+      {{"--size", "5000x10"}, 2},
+      {{"--size", "-5x5"}, 2},
+      {{"--size", "10x10x"}, 2},
+      {{"--text-color", "12345"}, 2},
+      {{"--back-color", "GG0000"}, 2},
+      {{"--text-color", "#1234567"}, 2},
+      {{"--today", "2003-02-29"}, 2},
+      {{"--today", "2003-13-01"}, 2},
+      {{"--today", "20030601"}, 2},
+      {{"--font-height", "abc"}, 2},
+      {{"--font-weight", "2000"}, 2},
+      {{"--font-height", "401"}, 2},
+      {{"--font-height", "-401"}, 2},
+      {{"--font", std::string(32, 'F')}, 2},
+      {{"--font", reinterpret_cast<const char *>(u8"顔😀")}, 2},
+      {{"\xff"}, 2},
+      {{"--data", "missing.blk"}, 1},
+      {{"--data", "short.blk"}, 1},
+      {{"--data", "overlong.blk"}, 1},
+      {{"--plugin", PluginFileName("missing")}, 1},
+      {{"0", "+1"}, 2},
+      {{"--save", "picture.png"}, 2},
+      {{"--save", "./picture.png"}, 2},
+      {{"--save", "folder/../picture.png"}, 2},
+      {{"--save", "folder"}, 2},
+      {{"-o", "folder"}, 2},
+      {{"--data", "folder"}, 1},
+      {{"-o", "no-such-dir/picture.png"}, 1},
+      {{"--save", "no-such-dir/saved.blk"}, 1},
+      {{"--set", "week-start=7"}, 2},
+      {{"--set", "weekstart=1"}, 2},
+      {{"--set", "week-start"}, 2},
+      {{"--set", "six-weeks=1", "--set", "title-colour=red"}, 2},
+      {{"--set", reinterpret_cast<const char *>(u8"holidays=1月 1日, 13月 1日")}, 2},
+      {{"--set", reinterpret_cast<const char *>(u8"bitmap-path=😀.bmp")}, 2},
+      {{"--months", "0"}, 2},
+      {{"--months", "241"}, 2},
+      {{"--months", "12x"}, 2},
+      {{"--months", "12", "--columns", "0"}, 2},
+      {{"--columns", "3"}, 2},
+      {{"--months", "240", "--columns", "240"}, 1},
+      {{"--months", "2", "-1950/1"}, 1},
   };
   // Special files never make orvocal wait, and are refused.
   if (MakeFifo(m_dir / "fifo")) {
-    cases.push_back({"--data", "fifo"});
-    cases.push_back({"--plugin", "fifo"});
-    cases.push_back({"--save", "fifo"});
+    cases.push_back({{"--data", "fifo"}, 1});
+    cases.push_back({{"--plugin", "fifo"}, 1});
+    cases.push_back({{"--save", "fifo"}, 2});
   }
   // A link to the picture is the picture.
   std::error_code error;
   fs::create_symlink("picture.png", m_dir / "link.png", error);
-  if (!error) cases.push_back({"--save", "link.png"});
+  if (!error) cases.push_back({{"--save", "link.png"}, 2});
   const std::map<std::string, std::string> before = Files();
-  for (const std::vector<std::string> &bad : cases) {
+  for (const BadCase &bad : cases) {
     std::vector<std::string> args = {"render", "-o", "picture.png", "--save", "saved.blk", "--today", "2003-06-15"};
-    args.insert(args.end(), bad.begin(), bad.end());
+    args.insert(args.end(), bad.args.begin(), bad.args.end());
     RunResult result = Run(args);
-    std::string strCase = ::testing::PrintToString(bad);
-    EXPECT_TRUE(result.nExit == 1 || result.nExit == 2) << strCase << ": exit " << result.nExit;
+    std::string strCase = ::testing::PrintToString(bad.args);
+    EXPECT_EQ(result.nExit, bad.nExit) << strCase << ": " << result.strErr;
     EXPECT_TRUE(result.strErr.starts_with("orvocal: ")) << strCase << ": " << result.strErr;
     EXPECT_EQ(std::count(result.strErr.begin(), result.strErr.end(), '\n'), 1) << strCase << ": " << result.strErr;
     // One encoding for the whole line: the names it repeats and the system's reasons alike.
@@ -553,10 +558,16 @@ TEST_F(Orvocal, SettingsShowsWhatTheChipTakesFromAnyBlock) {
   EXPECT_EQ(noise.nExit, 0) << noise.strErr;
   EXPECT_EQ(SettingLines(noise.strOut), factory);
 
-  for (const std::vector<std::string> &bad : std::vector<std::vector<std::string>>{
-           {"settings"}, {"settings", "missing.blk"}, {"settings", "a", "b"}, {"settings", "--bogus", "factory.blk"}}) {
-    RunResult result = Run(bad);
-    EXPECT_TRUE(result.nExit == 1 || result.nExit == 2) << ::testing::PrintToString(bad);
+  const struct {
+    std::vector<std::string> args;
+    int nExit;  // 2: a wrong command line; 1: a file that cannot be read
+  } aBadSettings[] = {{{"settings"}, 2},
+                      {{"settings", "missing.blk"}, 1},
+                      {{"settings", "a", "b"}, 2},
+                      {{"settings", "--bogus", "factory.blk"}, 2}};
+  for (const auto &bad : aBadSettings) {
+    RunResult result = Run(bad.args);
+    EXPECT_EQ(result.nExit, bad.nExit) << ::testing::PrintToString(bad.args) << ": " << result.strErr;
     EXPECT_TRUE(result.strErr.starts_with("orvocal: ")) << result.strErr;
     EXPECT_EQ(result.strOut, "");
   }

@@ -7,6 +7,7 @@
 #include "ChipHarness.h"
 #include "DistinctSettings.h"
 #include "SettingsComparison.h"
+#include "ShownColour.h"
 #include "plugin/SaveBlock.h"
 
 namespace {
@@ -96,14 +97,14 @@ TEST_F(ChipUpdateTest, LegacyBlockChangesOnlyItsSixteenFields) {
   EXPECT_EQ(chip.m_nMonthStyle, -1);
   EXPECT_EQ(chip.m_nTitleAlign, 2);
   EXPECT_EQ(std::memcmp(&chip.m_lfTitle, &lfTitle, 60), 0);
-  EXPECT_EQ(chip.m_crTitle, RGB(20, 30, 40));
+  EXPECT_EQ(Shown(chip.m_crTitle), Shown(RGB(20, 30, 40)));
   EXPECT_EQ(chip.m_nWeekdayStyle, 0);
   EXPECT_EQ(std::memcmp(&chip.m_lfWeekday, &lfWeekday, 60), 0);
-  EXPECT_EQ(chip.m_crSaturday, RGB(50, 60, 70));
-  EXPECT_EQ(chip.m_crSunday, RGB(80, 90, 100));
+  EXPECT_EQ(Shown(chip.m_crSaturday), Shown(RGB(50, 60, 70)));
+  EXPECT_EQ(Shown(chip.m_crSunday), Shown(RGB(80, 90, 100)));
   EXPECT_EQ(chip.m_nTodayStyle, 4);
   EXPECT_EQ(chip.m_bSixWeeks, 0);
-  EXPECT_EQ(chip.m_crToday, RGB(110, 120, 130));
+  EXPECT_EQ(Shown(chip.m_crToday), Shown(RGB(110, 120, 130)));
   // Weeks still start on Monday: the later fields are not in the block.
   EXPECT_EQ(chip.m_nWeekStart, 1);
   EXPECT_EQ(chip.m_month.GetWeekStart(), 1);
@@ -201,14 +202,14 @@ TEST_F(ChipUpdateTest, TextColoursAndMonthComeFromTheRecord) {
   host.m_info.crBack = RGB(2, 2, 2);
   m_harness.m_chip.Update(m_harness.m_hWnd, &host.m_info);
   const CCalendarChip &chip = m_harness.m_chip;
-  EXPECT_EQ(chip.m_look.m_crText, RGB(1, 1, 1));
-  EXPECT_EQ(chip.m_look.m_crBack, RGB(2, 2, 2));
+  EXPECT_EQ(Shown(chip.m_look.m_crText), Shown(RGB(1, 1, 1)));
+  EXPECT_EQ(Shown(chip.m_look.m_crBack), Shown(RGB(2, 2, 2)));
   EXPECT_EQ(chip.m_month.GetMonth(), 7);
   EXPECT_EQ(chip.m_month.GetOffset(), 1);
   EXPECT_EQ(chip.m_layout.m_nTodayIndex, -1);
   EXPECT_EQ(chip.m_layout.m_nDays, 31);
   EXPECT_EQ(chip.m_layout.m_nFirstWeekday, 2);  // 2003-07-01 is a Tuesday
-  EXPECT_EQ(chip.m_layout.m_acrWeekday[1], RGB(1, 1, 1));
+  EXPECT_EQ(Shown(chip.m_layout.m_acrWeekday[1]), Shown(RGB(1, 1, 1)));
 }
 
 TEST_F(ChipUpdateTest, EmptyOrMissingTextStillLaysOut) {

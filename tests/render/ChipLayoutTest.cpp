@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ChipHarness.h"
+#include "ShownColour.h"
 
 namespace {
 
@@ -49,10 +50,10 @@ TEST(ChipLayout, HiddenLabelsDropTheirRowsButKeepTheColours) {
   EXPECT_FALSE(h.m_chip.m_layout.m_bShowWeekdays);
   EXPECT_EQ(h.m_chip.m_layout.m_nRows, 5);
   EXPECT_TRUE(h.m_chip.m_layout.m_astrWeekday[0].IsEmpty());
-  EXPECT_EQ(h.m_chip.m_layout.m_acrWeekday[0], kSunday);
-  EXPECT_EQ(h.m_chip.m_layout.m_acrWeekday[3], kText);
-  EXPECT_EQ(h.m_chip.m_layout.m_acrWeekday[6], kSaturday);
-  EXPECT_EQ(h.m_chip.m_layout.m_acrDay[6], kSaturday);  // June 7
+  EXPECT_EQ(Shown(h.m_chip.m_layout.m_acrWeekday[0]), Shown(kSunday));
+  EXPECT_EQ(Shown(h.m_chip.m_layout.m_acrWeekday[3]), Shown(kText));
+  EXPECT_EQ(Shown(h.m_chip.m_layout.m_acrWeekday[6]), Shown(kSaturday));
+  EXPECT_EQ(Shown(h.m_chip.m_layout.m_acrDay[6]), Shown(kSaturday));  // June 7
   EXPECT_GT(h.m_chip.m_layout.m_sizeDefault.cx, 0);
 }
 
@@ -92,7 +93,7 @@ TEST(ChipLayout, DateTextsAndTodayForTheCurrentMonthOnly) {
   EXPECT_EQ(h.m_chip.m_layout.m_astrDay[0], " 1");
   EXPECT_EQ(h.m_chip.m_layout.m_astrDay[29], "30");
   EXPECT_EQ(h.m_chip.m_layout.m_nTodayIndex, 14);
-  EXPECT_EQ(h.m_chip.m_layout.m_acrDay[14], kToday);
+  EXPECT_EQ(Shown(h.m_chip.m_layout.m_acrDay[14]), Shown(kToday));
 
   // An absolute text naming the current month marks today as well; another month does not.
   h.Update("2003/06");
@@ -102,8 +103,8 @@ TEST(ChipLayout, DateTextsAndTodayForTheCurrentMonthOnly) {
   EXPECT_EQ(h.m_chip.m_layout.m_nDays, 31);
   EXPECT_EQ(h.m_chip.m_layout.m_astrDay[30], "31");
   for (int d = 0; d < h.m_chip.m_layout.m_nDays; ++d)
-    EXPECT_NE(h.m_chip.m_layout.m_acrDay[d], kToday) << "July " << d + 1;
-  EXPECT_EQ(h.m_chip.m_layout.m_acrDay[20], kHoliday);  // Marine Day, the third Monday
+    EXPECT_NE(Shown(h.m_chip.m_layout.m_acrDay[d]), Shown(kToday)) << "July " << d + 1;
+  EXPECT_EQ(Shown(h.m_chip.m_layout.m_acrDay[20]), Shown(kHoliday));  // Marine Day, the third Monday
 }
 
 TEST(ChipLayout, HolidayCalendarAndEraChoiceReachTheModel) {
@@ -111,14 +112,14 @@ TEST(ChipLayout, HolidayCalendarAndEraChoiceReachTheModel) {
   h.m_chip.m_nYearStyle = 2;
   h.Update("2019/05");
   EXPECT_EQ(h.m_chip.m_layout.m_strTitleFirst, "平成31年");
-  EXPECT_EQ(h.m_chip.m_layout.m_acrDay[0], kText);  // May 1, a Wednesday
+  EXPECT_EQ(Shown(h.m_chip.m_layout.m_acrDay[0]), Shown(kText));  // May 1, a Wednesday
 
   h.m_chip.m_nHolidayCalendar = 1;
   h.m_chip.m_bEraByDate = TRUE;
   h.Update("2019/05");
   EXPECT_EQ(h.m_chip.m_layout.m_strTitleFirst, "令和元年");
-  EXPECT_EQ(h.m_chip.m_layout.m_acrDay[0], kHoliday);  // the accession
-  EXPECT_EQ(h.m_chip.m_layout.m_acrDay[1], kHoliday);  // between two holidays
+  EXPECT_EQ(Shown(h.m_chip.m_layout.m_acrDay[0]), Shown(kHoliday));  // the accession
+  EXPECT_EQ(Shown(h.m_chip.m_layout.m_acrDay[1]), Shown(kHoliday));  // between two holidays
 }
 
 // The text sizes the default sizes below are worked out from: the chip font ("ＭＳ ゴシック", bold,

@@ -5,6 +5,7 @@
 #include "ChipHarness.h"
 #include "PictureComparison.h"
 #include "QuadrantBitmap.h"
+#include "ShownColour.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void ExpectTextColour(const CPixels &pixels, const RECT &rc, COLORREF cr, const 
   EXPECT_GE(CountNear(pixels, rc, cr, kTight), kMinInk) << strWhat;
   for (COLORREF crOther : kaPalette) {
     if (crOther != cr) {
-      EXPECT_EQ(CountNear(pixels, rc, crOther, kTight), 0) << strWhat << ": colour " << std::hex << crOther;
+      EXPECT_EQ(CountNear(pixels, rc, crOther, kTight), 0) << strWhat << ": colour " << ColourText(crOther);
     }
   }
 }
@@ -185,12 +186,21 @@ TEST(ChipPaint, RestDayTakesTheSundayColourAndSaturdayKeepsItsOwnUnlessItIsTheRe
 // Every week start with months beginning on a Sunday, a Saturday and a Monday: the header's
 // colours, the blank cells before the 1st, and the last day's cell with nothing after it.
 TEST(ChipPaint, WeekStartMovesTheHeaderTheFirstAndTheLast) {
+  // By week start, Sunday to Saturday: the columns of the header's Sunday and Saturday.
+  const int anSundayColumn[7] = {0, 6, 5, 4, 3, 2, 1};
+  const int anSaturdayColumn[7] = {6, 5, 4, 3, 2, 1, 0};
   struct Month {
     const char *pszText;
-    int nFirstWeekday;
     int nDays;
+    int anFirstColumn[7];  // by week start: the column of the 1st
+    int anWeeks[7];        // by week start: the rows of dates
   };
-  const Month aMonths[] = {{"2003/06", 0, 30}, {"2003/11", 6, 30}, {"2003/12", 1, 31}, {"2009/02", 0, 28}};
+  const Month aMonths[] = {
+      {"2003/06", 30, {0, 6, 5, 4, 3, 2, 1}, {5, 6, 5, 5, 5, 5, 5}},  // the 1st a Sunday
+      {"2003/11", 30, {6, 5, 4, 3, 2, 1, 0}, {6, 5, 5, 5, 5, 5, 5}},  // a Saturday
+      {"2003/12", 31, {1, 0, 6, 5, 4, 3, 2}, {5, 5, 6, 6, 5, 5, 5}},  // a Monday
+      {"2009/02", 28, {0, 6, 5, 4, 3, 2, 1}, {4, 5, 5, 5, 5, 5, 5}},  // a Sunday, 28 days
+  };
   for (const Month &m : aMonths) {
     for (int nWeekStart = 0; nWeekStart < 7; ++nWeekStart) {
       CChipHarness h(2003, 1, 10);
@@ -198,13 +208,14 @@ TEST(ChipPaint, WeekStartMovesTheHeaderTheFirstAndTheLast) {
       h.Update(m.pszText);
       const CPixels pixels = h.Paint();
       const std::string strCase = std::string(m.pszText) + ", week start " + std::to_string(nWeekStart);
-      const int nFirstColumn = (m.nFirstWeekday - nWeekStart + 7) % 7;
+      const int nFirstColumn = m.anFirstColumn[nWeekStart];
       const int nLast = nFirstColumn + m.nDays - 1;
-      EXPECT_EQ(h.m_chip.m_layout.m_nWeeks, nLast / 7 + 1) << strCase;
+      EXPECT_EQ(h.m_chip.m_layout.m_nWeeks, m.anWeeks[nWeekStart]) << strCase;
 
       for (int nColumn = 0; nColumn < 7; ++nColumn) {
-        const int nWeekday = (nColumn + nWeekStart) % 7;
-        const COLORREF cr = nWeekday == 0 ? kSunday : nWeekday == 6 ? kSaturday : kText;
+        const COLORREF cr = nColumn == anSundayColumn[nWeekStart]     ? kSunday
+                            : nColumn == anSaturdayColumn[nWeekStart] ? kSaturday
+                                                                      : kText;
         ExpectTextColour(pixels, h.HeaderCell(nColumn), cr,
                          strCase + ", header column " + std::to_string(nColumn));
         if (nColumn < nFirstColumn) {

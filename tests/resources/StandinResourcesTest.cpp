@@ -7,6 +7,7 @@
 #include "TestModule.h"
 #include "resource/ResourceImage.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <limits.h>
@@ -21,11 +22,21 @@ std::vector<BYTE> ReadFile(const char *path) {
   return std::vector<BYTE>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Parses an exact copy, so that reading past its end is caught.
+// Parses an exact copy, so that reading past its end is caught by the sanitizers, and checks
+// in every build that each entry it accepts lies inside the copy.
 bool Parse(const std::vector<BYTE> &image, size_t size, std::vector<standin::ResourceEntry> &entries) {
   std::vector<BYTE> copy(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(size));
   entries.clear();
-  return standin::ParseResourceImage(copy.data(), copy.size(), entries);
+  const bool bParsed = standin::ParseResourceImage(copy.data(), copy.size(), entries);
+  const std::uintptr_t nBegin = reinterpret_cast<std::uintptr_t>(copy.data());
+  const std::uintptr_t nEnd = nBegin + copy.size();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const std::uintptr_t nData = reinterpret_cast<std::uintptr_t>(entries[i].data);
+    EXPECT_TRUE(nData >= nBegin && nData <= nEnd && entries[i].size <= nEnd - nData)
+        << "entry " << i << " of " << entries.size() << ": " << entries[i].size << " bytes at offset "
+        << static_cast<long long>(nData - nBegin) << " of an image of " << copy.size();
+  }
+  return bParsed;
 }
 
 void PutDword(std::vector<BYTE> &image, size_t offset, DWORD value) {
@@ -111,7 +122,7 @@ TEST_F(ResourceImageTest, AnyByteOfAHeaderMayBeWrong) {
       std::vector<BYTE> image = m_image;
       image[m_second + i] = value;
       std::vector<standin::ResourceEntry> entries;
-      Parse(image, image.size(), entries);  // refused or not, it must stay within the image
+      Parse(image, image.size(), entries);  // refused or not, what it accepts lies within the image
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SettingsFixture.h"
+#include "ShownColour.h"
 #include "settings/CalendarSettings.h"
 #include "settings/HolidayRule.h"
 
@@ -34,15 +35,15 @@ TEST(SettingsDefaultsTest, FactoryValues) {
   EXPECT_EQ(s.m_nYearStyle, 1);
   EXPECT_EQ(s.m_nMonthStyle, 1);
   EXPECT_EQ(s.m_nTitleAlign, 1);
-  EXPECT_EQ(s.m_crTitle, 0x808000u);
+  EXPECT_EQ(Shown(s.m_crTitle), Shown(0x808000));
   EXPECT_EQ(s.m_nWeekdayStyle, 3);
-  EXPECT_EQ(s.m_crSaturday, 0x800000u);
-  EXPECT_EQ(s.m_crSunday, 0x000080u);
+  EXPECT_EQ(Shown(s.m_crSaturday), Shown(0x800000));
+  EXPECT_EQ(Shown(s.m_crSunday), Shown(0x000080));
   EXPECT_EQ(s.m_nTodayStyle, 3);
   EXPECT_EQ(s.m_bSixWeeks, 0);
-  EXPECT_EQ(s.m_crToday, 0x008000u);
+  EXPECT_EQ(Shown(s.m_crToday), Shown(0x008000));
   EXPECT_EQ(s.m_bSwapYearMonth, 0);
-  EXPECT_EQ(s.m_crShadow, 0xC0C0C0u);
+  EXPECT_EQ(Shown(s.m_crShadow), Shown(0xC0C0C0));
   EXPECT_EQ(s.m_nBackground, 0);
   EXPECT_EQ(s.m_nBitmapPlacement, 1);
   EXPECT_TRUE(s.m_strBitmapPath.IsEmpty());
@@ -50,7 +51,7 @@ TEST(SettingsDefaultsTest, FactoryValues) {
   EXPECT_EQ(s.m_nRestDay, 0);
   EXPECT_EQ(s.m_bBridgeHolidays, 1);
   EXPECT_EQ(Rules(s), kDefaultRules);
-  EXPECT_EQ(s.m_crHoliday, s.m_crSunday);
+  EXPECT_EQ(Shown(s.m_crHoliday), Shown(s.m_crSunday));
   EXPECT_EQ(s.m_nHolidayCalendar, 0);
   EXPECT_EQ(s.m_bEraByDate, 0);
 }

@@ -1,15 +1,10 @@
 #include "PictureComparison.h"
 
-#include <cstdio>
 #include <string>
 
-namespace {
+#include "ShownColour.h"
 
-std::string Describe(COLORREF cr) {
-  char sz[32];
-  std::snprintf(sz, sizeof sz, "RGB(%u, %u, %u)", GetRValue(cr), GetGValue(cr), GetBValue(cr));
-  return sz;
-}
+namespace {
 
 std::vector<COLORREF> ColoursOf(const std::vector<unsigned char> &ab) {
   std::vector<COLORREF> acr;
@@ -36,8 +31,8 @@ std::vector<COLORREF> ColoursOf(const std::vector<unsigned char> &ab) {
   if (nDiffering == 0) return ::testing::AssertionSuccess() << "the pictures are equal";
   const size_t nColumns = static_cast<size_t>(nWidth);
   return ::testing::AssertionFailure() << "pixel (" << nFirst % nColumns << ", " << nFirst / nColumns << ") is "
-                                       << Describe(acrActual[nFirst]) << ", expected "
-                                       << Describe(acrExpected[nFirst]) << "; " << nDiffering << " of "
+                                       << ColourText(acrActual[nFirst]) << ", expected "
+                                       << ColourText(acrExpected[nFirst]) << "; " << nDiffering << " of "
                                        << acrActual.size() << " pixels differ";
 }
 

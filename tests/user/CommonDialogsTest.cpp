@@ -9,6 +9,7 @@
 
 #include "DialogDriver.h"
 #include "KnownDifference.h"
+#include "ShownColour.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST(ColorDialog, GivesTheColourOfTheCustomColourEdits) {
                           return true;
                         }});
   ASSERT_TRUE(ChooseColorA(&cc));
-  EXPECT_EQ(cc.rgbResult, RGB(10, 20, 30));
+  EXPECT_EQ(Shown(cc.rgbResult), Shown(RGB(10, 20, 30)));
 }
 
 TEST(FontDialog, GivesTheSizeChosenInTheSizeList) {

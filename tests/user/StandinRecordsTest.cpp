@@ -9,6 +9,7 @@
 #include <string>
 
 #include "TemplateBuilder.h"
+#include "ShownColour.h"
 
 namespace {
 
@@ -72,12 +73,12 @@ TEST(StandinRecords, CommonDialogsRecordTheirInitialValues) {
   StandinShownWindow shown{};
   StandinGetShown(0, &shown);
   EXPECT_EQ(shown.kind, STANDIN_SHOWN_COLOR);
-  EXPECT_EQ(shown.color, RGB(9, 8, 7));
+  EXPECT_EQ(Shown(shown.color), Shown(RGB(9, 8, 7)));
   StandinGetShown(1, &shown);
   EXPECT_EQ(shown.kind, STANDIN_SHOWN_FONT);
   EXPECT_STREQ(shown.font.lfFaceName, "ＭＳ ゴシック");
   EXPECT_EQ(shown.font.lfHeight, -16);
-  EXPECT_EQ(shown.color, RGB(1, 2, 3));
+  EXPECT_EQ(Shown(shown.color), Shown(RGB(1, 2, 3)));
   StandinGetShown(2, &shown);
   EXPECT_EQ(shown.kind, STANDIN_SHOWN_OPENFILE);
   EXPECT_STREQ(shown.text, "背景.bmp");
