@@ -18,7 +18,7 @@ using namespace standin::image;
 
 constexpr size_t kHeightAt = 14 + 8;  // behind the file header, in the info header
 // Larger pictures are only checked as headers: decoding them costs time, not new paths.
-constexpr int64_t kMaxDecodedPixels = int64_t{1} << 20;
+constexpr int64_t kMaxDecodedPixels = int64_t{1} << 16;
 
 class MemorySource final : public BmpSource {
  public:
