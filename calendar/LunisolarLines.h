@@ -1,0 +1,15 @@
+// The lines a chip writes under a date for its lunar style: the 六曜, then the old date.
+#pragma once
+
+#include <afx.h>
+
+// The styles: 0 nothing, 1 the 六曜, 2 the old date, 3 both; any other value draws as 0.
+int GetLunisolarLineCount(int nLunarStyle);
+// The widest old date, the one the columns make room for.
+extern const LPCSTR g_pszWidestLunarDate;
+// The six names, 先勝 first.
+extern const LPCSTR g_aszRokuyo[6];
+
+// Fills the day's lines, the 六曜 first, and returns how many: none for a style that shows
+// nothing or a day the old calendar does not cover.
+int GetLunisolarLines(int nLunarStyle, int nYear, int nMonth, int nDay, CString astrLines[2]);
