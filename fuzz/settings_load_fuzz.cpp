@@ -26,8 +26,11 @@ struct CStreamShape {
   size_t m_nPrefix = 0;     // bytes of that prefix
   uint64_t m_nPath = 0;     // bytes of the path
   size_t m_nLength = 0;     // the whole stream, up to the last field of its version
-  int32_t m_anTrailing[2] = {};  // holiday calendar and era choice: read, or the defaults
+  int32_t m_anTrailing[3] = {};  // holiday calendar, era choice, lunar style: read, or the defaults
 };
+
+// The version from which each trailing field is written.
+constexpr WORD kaTrailingSince[3] = {0x0150, 0x0150, 0x0160};
 
 uint32_t ReadLe(const uint8_t *p, int nBytes) {
   uint32_t n = 0;
@@ -72,10 +75,10 @@ CStreamShape WalkStream(const uint8_t *pData, size_t nSize) {
   }
   if (shape.m_wVersion >= 0x0130) nAt += 4;
   if (nAt > nSize) return shape;
-  // From 0x0150 each trailing field is there only if all its bytes are.
-  for (int32_t &nField : shape.m_anTrailing) {
-    if (shape.m_wVersion < 0x0150 || nAt + 4 > nSize) break;
-    nField = static_cast<int32_t>(ReadLe(pData + nAt, 4));
+  // Each trailing field is there only if all its bytes are.
+  for (int i = 0; i < 3; ++i) {
+    if (shape.m_wVersion < kaTrailingSince[i] || nAt + 4 > nSize) break;
+    shape.m_anTrailing[i] = static_cast<int32_t>(ReadLe(pData + nAt, 4));
     nAt += 4;
   }
   shape.m_kind = CStreamKind::kComplete;
@@ -97,15 +100,19 @@ bool SameBytes(const std::vector<BYTE> &saved, size_t nSavedAt, const uint8_t *p
 }
 
 // The fields the input held come back at their places in what the record saves; the writer
-// always uses the shortest length prefix for the path, and writes the trailing fields, as
-// version 0x0150, only when one of them is set.
+// always uses the shortest length prefix for the path, and writes the trailing fields only
+// when one of them is set: as version 0x0160 with the lunar style, else as 0x0150 without it.
 void CheckSavedFields(const std::vector<BYTE> &saved, const uint8_t *pData, const CStreamShape &shape) {
   if (!SameBytes(saved, 0, pData, 2) || !SameBytes(saved, 4, pData + 4, shape.m_nRulesEnd - 4)) abort();
-  const bool bTrailing = shape.m_anTrailing[0] != 0 || shape.m_anTrailing[1] != 0;
-  if (saved.size() < 4 || ReadLe(saved.data() + 2, 2) != (bTrailing ? 0x0150u : 0x0130u)) abort();
-  if (bTrailing && (saved.size() < 8 || ReadLe(saved.data() + saved.size() - 8, 4) != static_cast<uint32_t>(shape.m_anTrailing[0]) ||
-                    ReadLe(saved.data() + saved.size() - 4, 4) != static_cast<uint32_t>(shape.m_anTrailing[1]))) {
-    abort();
+  const int nTrailing = shape.m_anTrailing[2] != 0                                    ? 3
+                        : shape.m_anTrailing[0] != 0 || shape.m_anTrailing[1] != 0 ? 2
+                                                                                   : 0;
+  const uint32_t nVersion = nTrailing == 3 ? 0x0160u : nTrailing == 2 ? 0x0150u : 0x0130u;
+  if (saved.size() < 4 + 4u * nTrailing || ReadLe(saved.data() + 2, 2) != nVersion) abort();
+  for (int i = 0; i < nTrailing; ++i) {
+    if (ReadLe(saved.data() + saved.size() - 4 * (nTrailing - i), 4) != static_cast<uint32_t>(shape.m_anTrailing[i])) {
+      abort();
+    }
   }
   if (shape.m_wVersion < 0x0120) return;
   const size_t nPath = static_cast<size_t>(shape.m_nPath);

@@ -33,4 +33,5 @@ class CCalendarSettings : public CCalendarBaseSettings {
   COLORREF m_crHoliday;
   int m_nHolidayCalendar;  // 0: the rule list only; 1: Japan's national holidays by law first
   BOOL m_bEraByDate;       // the era in force for the month instead of Heisei for every year
+  int m_nLunarStyle;       // under each date: 0 nothing, 1 the 六曜, 2 the old date, 3 both
 };

@@ -75,3 +75,12 @@ enum EHolidayCalendar : int {
   kHolidaysByLaw,  // Japan's national holidays by law, then the rules
   kHolidayCalendarCount
 };
+
+// The lines under each date.
+enum ELunarStyle : int {
+  kLunarNone,
+  kLunarRokuyo,  // 先勝, 友引, ...
+  kLunarDate,    // the old date, 11/10 or 閏11/1
+  kLunarBoth,    // the 六曜, then the old date
+  kLunarStyleCount
+};

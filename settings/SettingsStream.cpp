@@ -12,6 +12,9 @@ constexpr WORD kWeekStartVersion = 0x0130;  // week start
 // Holiday calendar and era choice. Written only when one of them is on, so that a record
 // without them keeps the bytes it always had; versions in between read as 0x0130.
 constexpr WORD kCalendarVersion = 0x0150;
+// The lunar style, after the two fields of 0x0150, which it always carries; written only when
+// it is not 0.
+constexpr WORD kLunarVersion = 0x0160;
 constexpr int kArchiveBufSize = 4096;
 
 // Each field goes through one of these, which store or load as the archive runs.
@@ -87,8 +90,9 @@ void CCalendarSettings::Serialize(CArchive &ar) {
   if (wMagic != kStreamMagic) return;
   // Stored as the oldest version that holds every field in use. A later version is read as the
   // latest one known: its extra bytes stay unread.
-  WORD wVersion =
-      m_nHolidayCalendar != kHolidaysRulesOnly || m_bEraByDate != 0 ? kCalendarVersion : kWeekStartVersion;
+  WORD wVersion = m_nLunarStyle != kLunarNone ? kLunarVersion
+                  : m_nHolidayCalendar != kHolidaysRulesOnly || m_bEraByDate != 0 ? kCalendarVersion
+                                                                                  : kWeekStartVersion;
   ExchangeValue(ar, wVersion);
   if (wVersion < kFirstVersion) return;
 
@@ -127,4 +131,5 @@ void CCalendarSettings::Serialize(CArchive &ar) {
     ExchangeTrailingValue(ar, m_nHolidayCalendar);
     ExchangeTrailingValue(ar, m_bEraByDate);
   }
+  if (wVersion >= kLunarVersion) ExchangeTrailingValue(ar, m_nLunarStyle);
 }

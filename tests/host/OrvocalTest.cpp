@@ -499,7 +499,7 @@ TEST_F(Orvocal, SetFieldsGoIntoTheSavedBlockAndSettingsPrintsThem) {
   RunResult listing = Run({"settings", "a.blk"});
   ASSERT_EQ(listing.nExit, 0) << listing.strErr;
   std::map<std::string, std::string> lines = SettingLines(listing.strOut);
-  EXPECT_EQ(lines.size(), 28u);
+  EXPECT_EQ(lines.size(), 29u);
   EXPECT_EQ(lines["week-start"], "2") << "the last --set of a field holds";
   EXPECT_EQ(lines["holidays"], strRules);
   EXPECT_EQ(lines["holiday-calendar"], "1");
@@ -538,7 +538,7 @@ TEST_F(Orvocal, SettingsShowsWhatTheChipTakesFromAnyBlock) {
   WriteBytes(m_dir / "noise.blk", {3, 0, 0, 0, 1, 2, 3});
   ASSERT_EQ(Run({"render", "-o", "factory.png", "--save", "factory.blk"}).nExit, 0);
   const std::map<std::string, std::string> factory = SettingLines(Run({"settings", "factory.blk"}).strOut);
-  ASSERT_EQ(factory.size(), 28u);
+  ASSERT_EQ(factory.size(), 29u);
 
   std::map<std::string, std::string> old = SettingLines(Run({"settings", "legacy.blk"}).strOut);
   EXPECT_EQ(old["col-spacing"], "9");
@@ -551,7 +551,7 @@ TEST_F(Orvocal, SettingsShowsWhatTheChipTakesFromAnyBlock) {
   std::copy(std::begin(abFace), std::end(abFace), damaged.begin() + 4 + 60);  // m_lfTitle's face
   WriteBytes(m_dir / "damaged.blk", damaged);
   std::map<std::string, std::string> shown = SettingLines(Run({"settings", "damaged.blk"}).strOut);
-  EXPECT_EQ(shown.size(), 28u);
+  EXPECT_EQ(shown.size(), 29u);
   EXPECT_EQ(shown["title-font"], "A\\x0AB\\xFF,-19,700");
 
   RunResult noise = Run({"settings", "noise.blk"});

@@ -62,7 +62,7 @@ TEST_F(ChipUpdateTest, BlockThatGetSaveDataWroteRestoresEverySetting) {
   CCalendarSettings saved;
   saved.SetDefaults();
   SetDistinctSettings(saved);
-  ASSERT_EQ(DiffSettings(saved, m_harness.m_chip).size(), 28u) << "the probe misses a field";
+  ASSERT_EQ(DiffSettings(saved, m_harness.m_chip).size(), 29u) << "the probe misses a field";
 
   HGLOBAL hData = GlobalAlloc(GMEM_MOVEABLE, 4);
   ASSERT_EQ(WriteSaveBlock(saved, &hData), 1);

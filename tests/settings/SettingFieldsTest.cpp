@@ -48,6 +48,7 @@ const FieldCase kFieldCases[] = {
     {"holiday-colour", "#FF0000", "m_crHoliday"},
     {"holiday-calendar", "1", "m_nHolidayCalendar"},
     {"era-by-date", "1", "m_bEraByDate"},
+    {"lunar-style", "3", "m_nLunarStyle"},
 };
 
 TEST(SettingFieldsTest, EachNameSetsItsOwnMemberAndFormatsBackTheSameText) {
@@ -74,6 +75,7 @@ TEST(SettingFieldsTest, WholeRecordPrintedAndReadBackIsTheSameRecord) {
   original.m_nRowSpacing = 7;  // the distinct record's -7 is outside what the sheet accepts
   original.m_nHolidayCalendar = 1;
   original.m_bEraByDate = TRUE;
+  original.m_nLunarStyle = 2;
   // A face set from text is zero after its terminator; the distinct record's keeps a tail of
   // the factory name there.
   memset(original.m_lfTitle.lfFaceName, 0, sizeof original.m_lfTitle.lfFaceName);

@@ -13,6 +13,7 @@ CCalendarSettings MakeDistinctSettings() {
   SetDistinctSettings(s);
   s.m_nHolidayCalendar = 0;
   s.m_bEraByDate = FALSE;
+  s.m_nLunarStyle = 0;
   return s;
 }
 

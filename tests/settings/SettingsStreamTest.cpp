@@ -302,4 +302,58 @@ TEST(SettingsStreamTest, TrailingFieldsReadOnlyWhenThere) {
   }
 }
 
+TEST(SettingsStreamTest, LunarStyleTravelsAsVersion0160AfterTheFieldsOf0150) {
+  struct Case {
+    int nLunarStyle;
+    int nHolidayCalendar;
+    Bytes tail;  // after the factory stream's fields; empty: the stream stays 0x0130
+    WORD wVersion;
+  };
+  // A record with the style 0 keeps the bytes it had without it; any other value, one outside
+  // the styles included, is written as it is.
+  const Case aCases[] = {
+      {0, 0, {}, 0x0130},
+      {0, 1, {1, 0, 0, 0, 0, 0, 0, 0}, 0x0150},
+      {1, 0, {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, 0x0160},
+      {3, 1, {1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0}, 0x0160},
+      {-2, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF}, 0x0160},
+  };
+  for (const Case &c : aCases) {
+    SCOPED_TRACE(testing::Message() << "lunar style " << c.nLunarStyle << ", holiday calendar " << c.nHolidayCalendar);
+    CCalendarSettings s = MakeDefaultSettings();
+    s.m_nLunarStyle = c.nLunarStyle;
+    s.m_nHolidayCalendar = c.nHolidayCalendar;
+    const Bytes bytes = SaveToBytes(s);
+    const Bytes expected =
+        c.tail.empty() ? DefaultStream()
+                       : Join({Patched(DefaultStream(), 2, {static_cast<BYTE>(c.wVersion), 0x01}), c.tail});
+    EXPECT_EQ(bytes, expected);
+
+    CCalendarSettings loaded = MakeDefaultSettings();
+    const LoadResult r = LoadFromBytes(loaded, bytes);
+    EXPECT_EQ(r.nResult, static_cast<int>(bytes.size()));
+    ExpectSameSettings(loaded, s);
+  }
+}
+
+TEST(SettingsStreamTest, ReadersOf0150SeeVersion0160AsTheStreamWithoutTheLunarStyle) {
+  // Such a reader takes 0x0160 as 0x0150 and stops after the era choice.
+  CCalendarSettings s = MakeDistinctSettings();
+  s.m_nHolidayCalendar = 1;
+  const Bytes without = SaveToBytes(s);
+  s.m_nLunarStyle = 2;
+  const Bytes bytes = SaveToBytes(s);
+  ASSERT_EQ(bytes.size(), without.size() + 4);
+  EXPECT_EQ(Cut(Patched(bytes, 2, {0x50, 0x01}), without.size()), without);
+  EXPECT_EQ(Bytes(bytes.end() - 4, bytes.end()), Bytes({2, 0, 0, 0}));
+
+  // And a stream cut before the lunar style keeps the style the record had.
+  CCalendarSettings loaded = MakeDefaultSettings();
+  loaded.m_nLunarStyle = 1;
+  const LoadResult r = LoadFromBytes(loaded, Cut(bytes, bytes.size() - 1));
+  EXPECT_EQ(r.nResult, static_cast<int>(without.size()));
+  EXPECT_EQ(loaded.m_nLunarStyle, 1);
+  EXPECT_EQ(loaded.m_nHolidayCalendar, 1);
+}
+
 }  // namespace

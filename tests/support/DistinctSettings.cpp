@@ -36,5 +36,6 @@ void SetDistinctSettings(CCalendarSettings &s) {
   s.m_crHoliday = 0x0A0B0C;
   s.m_nHolidayCalendar = 1;
   s.m_bEraByDate = TRUE;
+  s.m_nLunarStyle = 3;
 }
 

@@ -41,6 +41,7 @@ std::vector<std::string> DiffSettings(const CCalendarSettings &a, const CCalenda
   ORVO_CHECK_FIELD(m_crHoliday);
   ORVO_CHECK_FIELD(m_nHolidayCalendar);
   ORVO_CHECK_FIELD(m_bEraByDate);
+  ORVO_CHECK_FIELD(m_nLunarStyle);
 #undef ORVO_CHECK_FIELD
 #undef ORVO_CHECK_FONT
   return astrNames;
