@@ -5,10 +5,9 @@
 
 // The styles: 0 nothing, 1 the 六曜, 2 the old date, 3 both; any other value draws as 0.
 int GetLunisolarLineCount(int nLunarStyle);
-// The widest old date, the one the columns make room for.
-extern const LPCSTR g_pszWidestLunarDate;
-// The six names, 先勝 first.
-extern const LPCSTR g_aszRokuyo[6];
+// The texts whose extents bound every line of the style, for the room a cell gives them: the
+// six 六曜 and the widest old date, 閏12/30. Returns how many it filled in.
+int GetLunisolarLineSamples(int nLunarStyle, LPCSTR apszSamples[7]);
 
 // Fills the day's lines, the 六曜 first, and returns how many: none for a style that shows
 // nothing or a day the old calendar does not cover.

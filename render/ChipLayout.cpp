@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "calendar/LunisolarLines.h"
 #include "render/LayoutMetrics.h"
 #include "render/PixelRange.h"
 #include "settings/SettingStyles.h"
@@ -38,6 +39,16 @@ CChipLayout::CChipLayout()
       m_nTodayIndex(-1),
       m_nTodayOffsetX(0),
       m_nTodayOffsetY(0),
+      m_nLunarLines(0),
+      m_nLunarHeight(0),
+      m_nLunarLineHeight(0),
+      m_nLunarOffsetY(0),
+      m_nBlockShiftY(0),
+      m_sizeNumberCell(),
+      m_sizeDateCell(),
+      m_anLunarLines(),
+      m_aanLunarOffsetX(),
+      m_acrLunar(),
       m_nRows(0) {}
 
 CChipLayout::~CChipLayout() = default;
@@ -54,6 +65,7 @@ void CChipLayout::ReleaseTextObjects() {
   m_fontToday.DeleteObject();
   m_brushToday.DeleteObject();
   m_penToday.DeleteObject();
+  m_fontLunar.DeleteObject();
 }
 
 BOOL CChipLayout::HasGdiObjects() const { return m_fontDate.GetSafeHandle() != NULL; }
@@ -114,8 +126,11 @@ void CChipLayout::Layout(HDC hDC, const CCalendarSettings &settings, const Calen
     CSelectedObject font(hDC, m_fontToday);
     sizeToday = MeasureText(hDC, "88");
   }
-  m_nTodayOffsetX = CentringOffset(sizeToday.cx);
-  m_nTodayOffsetY = CentringOffset(sizeToday.cy);
+  m_nLunarLines = GetLunisolarLineCount(settings.m_nLunarStyle);
+  if (m_nLunarLines > 0) {
+    measures.m_sizeLunarLine = LayoutLunarLines(hDC, settings, month, look, measures.m_sizeDate.cy);
+    measures.m_nLunarLines = m_nLunarLines;
+  }
 
   measures.m_nWeeks = m_nWeeks;
   measures.m_nColSpacing = settings.m_nColSpacing;
@@ -132,6 +147,15 @@ void CChipLayout::Layout(HDC hDC, const CCalendarSettings &settings, const Calen
   m_bShowWeekdays = measures.m_bShowWeekdays;
   m_nDateOffsetX = metrics.m_nDateOffsetX;
   m_nDateOffsetY = metrics.m_nDateOffsetY;
+  // A bigger today keeps the centre of the number it replaces.
+  m_nTodayOffsetX = CentringOffset(sizeToday.cx);
+  m_nTodayOffsetY = CentringOffset(sizeToday.cy) + metrics.m_nBlockShiftY;
+  m_nLunarHeight = metrics.m_nLunarHeight;
+  m_nLunarLineHeight = ClampPixels(measures.m_sizeLunarLine.cy);
+  m_nLunarOffsetY = metrics.m_nLunarOffsetY;
+  m_nBlockShiftY = metrics.m_nBlockShiftY;
+  m_sizeNumberCell = metrics.m_sizeNumberCell;
+  m_sizeDateCell = metrics.m_sizeDateCell;
   m_sizeDefault = metrics.m_sizeDefault;
   m_nRows = metrics.m_nRows;
 }
@@ -180,6 +204,7 @@ void CChipLayout::LayoutDates(const CCalendarSettings &settings, const CalendarM
   for (int d = 0; d < m_nDays; ++d) {
     m_astrDay[d].Format("%2d", d + 1);
     m_acrDay[d] = month.IsHoliday(month.GetMonth(), d + 1) ? settings.m_crHoliday : m_acrWeekday[nWeekday];
+    m_acrLunar[d] = m_acrDay[d];
     nWeekday = (nWeekday + 1) % 7;
   }
   m_nTodayIndex = -1;
@@ -188,4 +213,33 @@ void CChipLayout::LayoutDates(const CCalendarSettings &settings, const CalendarM
     if (settings.m_nTodayStyle == kTodayColour || settings.m_nTodayStyle == kTodayColourBigger)
       m_acrDay[m_nTodayIndex] = settings.m_crToday;
   }
+}
+
+SIZE CChipLayout::LayoutLunarLines(HDC hDC, const CCalendarSettings &settings, const CalendarMonth &month,
+                                   const CHostLook &look, LONG nDateHeight) {
+  // The date font at three fifths of its height; one of the face's own height (0) takes three
+  // fifths of what it measured.
+  LOGFONT lf = look.m_lfDate;
+  const auto ThreeFifths = [](long long nValue) { return static_cast<LONG>(nValue * 3 / 5); };
+  lf.lfHeight = ThreeFifths(lf.lfHeight != 0 ? lf.lfHeight : ClampPixels(nDateHeight));
+  if (lf.lfHeight == 0) lf.lfHeight = look.m_lfDate.lfHeight < 0 ? -1 : 1;
+  lf.lfWidth = ThreeFifths(lf.lfWidth);
+  m_fontLunar.CreateFontIndirect(&lf);
+  CSelectedObject font(hDC, m_fontLunar);
+
+  SIZE sizeLine = {};
+  LPCSTR apszSamples[7];
+  const int nSamples = GetLunisolarLineSamples(settings.m_nLunarStyle, apszSamples);
+  for (int i = 0; i < nSamples; ++i) {
+    const SIZE size = MeasureText(hDC, apszSamples[i]);
+    sizeLine.cx = std::max(sizeLine.cx, size.cx);
+    sizeLine.cy = std::max(sizeLine.cy, size.cy);
+  }
+  for (int d = 0; d < m_nDays; ++d) {
+    m_anLunarLines[d] = GetLunisolarLines(settings.m_nLunarStyle, month.GetYear(), month.GetMonth(), d + 1,
+                                          m_aastrLunar[d]);
+    for (int i = 0; i < m_anLunarLines[d]; ++i)
+      m_aanLunarOffsetX[d][i] = CentringOffset(MeasureText(hDC, m_aastrLunar[d][i]).cx);
+  }
+  return sizeLine;
 }

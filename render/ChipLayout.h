@@ -44,6 +44,7 @@ class CChipLayout {
   CFont m_fontToday;
   CBrush m_brushToday;
   CPen m_penToday;
+  CFont m_fontLunar;  // made only for a lunar style that shows lines
   BOOL m_bShowTitle;
   CString m_strTitleFirst;
   int m_nTitleFirstAdvance;
@@ -66,6 +67,17 @@ class CChipLayout {
   int m_nTodayIndex;
   int m_nTodayOffsetX;
   int m_nTodayOffsetY;
+  int m_nLunarLines;            // lines the style writes under each date
+  int m_nLunarHeight;           // all of them, in pixels
+  int m_nLunarLineHeight;
+  int m_nLunarOffsetY;          // the first line's top from the row's centre
+  int m_nBlockShiftY;           // the number's centre from the row's centre
+  SIZE m_sizeNumberCell;        // the share of a cell today's circle takes: the number's
+  SIZE m_sizeDateCell;
+  int m_anLunarLines[31];       // lines of each date: none where the old calendar does not reach
+  CString m_aastrLunar[31][2];  // the 六曜, then the old date
+  int m_aanLunarOffsetX[31][2];
+  COLORREF m_acrLunar[31];      // the date's colour before today's: today marks the number alone
   int m_nRows;
 
  private:
@@ -77,12 +89,14 @@ class CChipLayout {
   SIZE LayoutWeekdays(HDC hDC, const CCalendarSettings &settings, const CalendarMonth &month,
                       COLORREF crText);
   void LayoutDates(const CCalendarSettings &settings, const CalendarMonth &month);
+  SIZE LayoutLunarLines(HDC hDC, const CCalendarSettings &settings, const CalendarMonth &month,
+                        const CHostLook &look, LONG nDateHeight);
 
   struct CPaintContext;
   void PaintBackground(HDC hdcMem, const CPaintContext &context) const;
   void PaintTitle(HDC hdcMem, const CPaintContext &context, int nCentreY) const;
   void PaintWeekdays(HDC hdcMem, const CPaintContext &context, int nCentreY) const;
   void PaintDates(HDC hdcMem, const CPaintContext &context, int nCentreY) const;
-  void PaintToday(HDC hdcMem, const CPaintContext &context, int x, int nCentreY, int nRowTop,
-                  int nRowBottom) const;
+  void PaintToday(HDC hdcMem, const CPaintContext &context, int x, int nCentreY) const;
+  void PaintLunarLines(HDC hdcMem, const CPaintContext &context, int nCentreY) const;
 };

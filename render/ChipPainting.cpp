@@ -5,6 +5,27 @@
 #include "render/TextOutShadow.h"
 #include "settings/SettingStyles.h"
 
+namespace {
+
+// Where a date's cell lies: its column's centre and its row's centre.
+struct CDateCell {
+  int m_nX;
+  int m_nCentreY;
+};
+
+// A share of a painted extent: the part the number's cell has of the whole one.
+int ShareOf(int nExtent, LONG nPart, LONG nWhole) {
+  if (nWhole <= 0 || nPart <= 0 || nPart >= nWhole) return nExtent;
+  return static_cast<int>(static_cast<long long>(nExtent) * nPart / nWhole);
+}
+
+CDateCell GetDateCell(const CPaintGeometry &geometry, int nFirstRowCentre, int nFirstColumn, int nIndex) {
+  const int nCell = nFirstColumn + nIndex;
+  return {geometry.m_anColCentre[nCell % 7], nFirstRowCentre + nCell / 7 * geometry.m_nRowHeight};
+}
+
+}  // namespace
+
 struct CChipLayout::CPaintContext {
   const CCalendarSettings &m_settings;
   RECT m_rc;
@@ -42,6 +63,7 @@ int CChipLayout::Paint(HWND hWnd, HDC hDC, const CCalendarSettings &settings) co
     nCentreY += context.m_geometry.m_nRowHeight;
   }
   PaintDates(dcMem, context, nCentreY);
+  PaintLunarLines(dcMem, context, nCentreY);
   BitBlt(hDC, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, dcMem, rc.left, rc.top, SRCCOPY);
   return 0;
 }
@@ -78,36 +100,43 @@ void CChipLayout::PaintWeekdays(HDC hdcMem, const CPaintContext &context, int nC
 }
 
 void CChipLayout::PaintDates(HDC hdcMem, const CPaintContext &context, int nCentreY) const {
-  const CCalendarSettings &settings = context.m_settings;
-  const int nRowHeight = context.m_geometry.m_nRowHeight;
-  int nRowTop = nCentreY - nRowHeight / 2;
-  int nRowBottom = nCentreY + nRowHeight / 2;
-  int nColumn = GetWeekdayColumn(m_nFirstWeekday, settings.m_nWeekStart);
+  const int nFirstColumn = GetWeekdayColumn(m_nFirstWeekday, context.m_settings.m_nWeekStart);
   CSelectedObject font(hdcMem, m_fontDate);
   for (int d = 0; d < m_nDays; ++d) {
-    const int x = context.m_geometry.m_anColCentre[nColumn];
+    const CDateCell cell = GetDateCell(context.m_geometry, nCentreY, nFirstColumn, d);
     if (d == m_nTodayIndex)
-      PaintToday(hdcMem, context, x, nCentreY, nRowTop, nRowBottom);
+      PaintToday(hdcMem, context, cell.m_nX, cell.m_nCentreY);
     else
-      TextOutShadow(hdcMem, x + m_nDateOffsetX, nCentreY + m_nDateOffsetY, m_astrDay[d], m_acrDay[d],
+      TextOutShadow(hdcMem, cell.m_nX + m_nDateOffsetX, cell.m_nCentreY + m_nDateOffsetY, m_astrDay[d], m_acrDay[d],
                     context.m_crShadow, context.m_nShadowDepth);
-    if (++nColumn > 6) {
-      nColumn = 0;
-      nCentreY += nRowHeight;
-      nRowTop += nRowHeight;
-      nRowBottom += nRowHeight;
+  }
+}
+
+void CChipLayout::PaintLunarLines(HDC hdcMem, const CPaintContext &context, int nCentreY) const {
+  if (m_nLunarLines == 0) return;
+  const int nFirstColumn = GetWeekdayColumn(m_nFirstWeekday, context.m_settings.m_nWeekStart);
+  CSelectedObject font(hdcMem, m_fontLunar);
+  for (int d = 0; d < m_nDays; ++d) {
+    const CDateCell cell = GetDateCell(context.m_geometry, nCentreY, nFirstColumn, d);
+    for (int i = 0; i < m_anLunarLines[d]; ++i) {
+      TextOutShadow(hdcMem, cell.m_nX + m_aanLunarOffsetX[d][i],
+                    cell.m_nCentreY + m_nLunarOffsetY + i * m_nLunarLineHeight, m_aastrLunar[d][i], m_acrLunar[d],
+                    context.m_crShadow, context.m_nShadowDepth);
     }
   }
 }
 
-void CChipLayout::PaintToday(HDC hdcMem, const CPaintContext &context, int x, int nCentreY, int nRowTop,
-                             int nRowBottom) const {
+void CChipLayout::PaintToday(HDC hdcMem, const CPaintContext &context, int x, int nCentreY) const {
   const CCalendarSettings &settings = context.m_settings;
   const CString &strDay = m_astrDay[m_nTodayIndex];
   const COLORREF crDay = m_acrDay[m_nTodayIndex];
   const int nTextX = x + m_nDateOffsetX;
   const int nTextY = nCentreY + m_nDateOffsetY;
-  const int nHalfCol = context.m_geometry.m_nColWidth / 2;
+  // The circle fills the number's share of the cell, around the number: the lines under the
+  // dates stay outside it, and without lines it fills the cell.
+  const int nHalfCol = ShareOf(context.m_geometry.m_nColWidth, m_sizeNumberCell.cx, m_sizeDateCell.cx) / 2;
+  const int nHalfRow = ShareOf(context.m_geometry.m_nRowHeight, m_sizeNumberCell.cy, m_sizeDateCell.cy) / 2;
+  const int nNumberY = nCentreY + m_nBlockShiftY;
   switch (settings.m_nTodayStyle) {
     case kTodayCircle:
     case kTodayCircleCutOut: {
@@ -121,7 +150,7 @@ void CChipLayout::PaintToday(HDC hdcMem, const CPaintContext &context, int x, in
           EndPath(hdcMem);
           SelectClipPath(hdcMem, RGN_DIFF);
         }
-        Ellipse(hdcMem, x - nHalfCol, nRowTop, x + nHalfCol, nRowBottom);
+        Ellipse(hdcMem, x - nHalfCol, nNumberY - nHalfRow, x + nHalfCol, nNumberY + nHalfRow);
       }
       if (settings.m_nTodayStyle == kTodayCircle)
         TextOutShadow(hdcMem, nTextX, nTextY, strDay, crDay, context.m_crShadow, context.m_nShadowDepth);

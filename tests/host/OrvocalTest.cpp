@@ -516,6 +516,24 @@ TEST_F(Orvocal, SetFieldsGoIntoTheSavedBlockAndSettingsPrintsThem) {
   EXPECT_EQ(over, lines);
 }
 
+// The lunar style from the command line: a taller picture, a 0x0160 block that prints it back,
+// and a value outside the styles refused.
+TEST_F(Orvocal, LunarStyleSetOnTheCommandLineTravelsInTheBlock) {
+  const Picture plain = Render({"2033/12", "--today", "2033-12-22"});
+  const Picture lunar = Render({"2033/12", "--today", "2033-12-22", "--set", "lunar-style=3", "--save", "lunar.blk"});
+  EXPECT_GT(lunar.nHeight, plain.nHeight);
+  EXPECT_GT(lunar.nWidth, plain.nWidth);
+  const std::vector<unsigned char> block = ReadBytes(m_dir / "lunar.blk");
+  ASSERT_GE(block.size(), 16u);
+  EXPECT_EQ(block[6] | block[7] << 8, 0x0160);
+  EXPECT_EQ(std::vector<unsigned char>(block.end() - 4, block.end()), std::vector<unsigned char>({3, 0, 0, 0}));
+  EXPECT_EQ(SettingLines(Run({"settings", "lunar.blk"}).strOut)["lunar-style"], "3");
+
+  const RunResult bad = Run({"render", "-o", "bad.png", "--set", "lunar-style=4"});
+  EXPECT_EQ(bad.nExit, 2);
+  EXPECT_EQ(UnixLines(bad.strErr), "orvocal: --set: lunar-style: \"4\" is not a whole number from 0 to 3\n");
+}
+
 // May 2019: the law makes the 1st and 2nd holidays, the era by date writes 令和元年 in year style 2.
 TEST_F(Orvocal, LawAndEraSetOnTheCommandLineChangeThePicture) {
   const std::vector<std::string> base = {"2019/05", "--today", "2019-05-20", "--set", "year-style=2"};

@@ -122,6 +122,77 @@ TEST(ChipLayout, HolidayCalendarAndEraChoiceReachTheModel) {
   EXPECT_EQ(Shown(h.m_chip.m_layout.m_acrDay[1]), Shown(kHoliday));  // between two holidays
 }
 
+// December 2033: 閏11月 from the 22nd, a Thursday; the 1st is 11/10, a 友引.
+TEST(ChipLayout, LunarStylesPrepareTheirLinesAndGrowEveryRow) {
+  struct Case {
+    int nStyle;
+    int nLines;
+    const char *pszFirstOf1st;
+    const char *pszFirstOf22nd;
+  };
+  const Case aCases[] = {
+      {0, 0, nullptr, nullptr}, {1, 1, "友引", "大安"},       {2, 1, "11/10", "閏11/1"},
+      {3, 2, "友引", "大安"},   {4, 0, nullptr, nullptr}, {-1, 0, nullptr, nullptr},
+  };
+  CChipHarness h(2033, 12, 22);
+  h.m_chip.m_nTodayStyle = 1;
+  h.Update();
+  const SIZE sizePlain = h.m_chip.m_layout.m_sizeDefault;
+  for (const Case &c : aCases) {
+    SCOPED_TRACE(testing::Message() << "lunar style " << c.nStyle);
+    h.m_chip.m_nLunarStyle = c.nStyle;
+    h.Update();
+    const CChipLayout &layout = h.m_chip.m_layout;
+    ASSERT_EQ(layout.m_nLunarLines, c.nLines);
+    EXPECT_EQ(layout.m_fontLunar.GetSafeHandle() != NULL, c.nLines > 0);
+    if (c.nLines == 0) {
+      EXPECT_EQ(layout.m_sizeDefault.cx, sizePlain.cx);
+      EXPECT_EQ(layout.m_sizeDefault.cy, sizePlain.cy);
+      continue;
+    }
+    EXPECT_EQ(layout.m_anLunarLines[0], c.nLines);
+    EXPECT_EQ(layout.m_aastrLunar[0][0], c.pszFirstOf1st);
+    EXPECT_EQ(layout.m_aastrLunar[21][0], c.pszFirstOf22nd);
+    if (c.nStyle == 3) {
+      EXPECT_EQ(layout.m_aastrLunar[0][1], "11/10");
+      EXPECT_EQ(layout.m_aastrLunar[21][1], "閏11/1");
+      EXPECT_EQ(layout.m_aastrLunar[30][1], "閏11/10");
+    }
+    // Today's colour stays on the number.
+    EXPECT_EQ(layout.m_acrDay[21], kToday);
+    EXPECT_EQ(layout.m_acrLunar[21], kText);
+    EXPECT_EQ(layout.m_acrLunar[17], kSunday);   // the 18th
+    EXPECT_EQ(layout.m_acrLunar[22], kHoliday);  // the 23rd, a factory rule
+
+    // The date font at three fifths of the host's -16; every row grows by the lines.
+    LOGFONT lf = {};
+    ASSERT_EQ(GetObjectA(layout.m_fontLunar.GetSafeHandle(), sizeof lf, &lf), static_cast<int>(sizeof lf));
+    EXPECT_EQ(lf.lfHeight, -9);
+    EXPECT_STREQ(lf.lfFaceName, h.m_lfHost.lfFaceName);
+    EXPECT_EQ(layout.m_nLunarHeight, c.nLines * layout.m_nLunarLineHeight);
+    EXPECT_GT(layout.m_nLunarLineHeight, 0);
+    EXPECT_EQ(layout.m_sizeDefault.cy - sizePlain.cy, layout.m_nRows * layout.m_nLunarHeight);
+    if (c.nStyle != 1) {
+      const SIZE sizeWidest = MeasureIn(h.m_hWnd, lf, "閏12/30");
+      EXPECT_GE(layout.m_sizeDefault.cx, 7 * sizeWidest.cx + 6 * h.m_chip.m_nColSpacing);
+    }
+  }
+}
+
+TEST(ChipLayout, MonthsOutsideTheOldCalendarKeepTheRoomButShowNoLines) {
+  CChipHarness h(2033, 12, 22);
+  h.m_chip.m_nLunarStyle = 3;
+  for (const char *pszMonth : {"1872/12", "2201/01"}) {
+    SCOPED_TRACE(pszMonth);
+    h.Update(pszMonth);
+    EXPECT_EQ(h.m_chip.m_layout.m_nLunarLines, 2);
+    for (int d = 0; d < h.m_chip.m_layout.m_nDays; ++d) EXPECT_EQ(h.m_chip.m_layout.m_anLunarLines[d], 0) << d + 1;
+  }
+  h.Update("1873/01");
+  EXPECT_EQ(h.m_chip.m_layout.m_anLunarLines[0], 2);
+  EXPECT_EQ(h.m_chip.m_layout.m_aastrLunar[0][1], "12/3");
+}
+
 // The text sizes the default sizes below are worked out from: the chip font ("ＭＳ ゴシック", bold,
 // IPA Gothic here and under Wine) at the host's -16, the title's -40 and the weekdays' -9. If
 // the font measures otherwise, these fail first and the sizes below need working out again.

@@ -122,6 +122,49 @@ TEST(ChipPaint, CircleStylesKeepTheDateColourOrCutTheDigitsOut) {
   }
 }
 
+// December 2033 with both lunar lines: the 18th a Sunday, the 21st a Wednesday, the 22nd
+// (today) a Thursday, the 23rd a holiday of the factory rules; all in week row 3.
+TEST(ChipPaint, LunarLinesLieUnderTheNumberInItsColourAndTodayMarksTheNumberAlone) {
+  struct Cell {
+    int nDay;
+    int nColumn;
+    COLORREF cr;  // the date's own colour
+  };
+  const Cell aCells[] = {{18, 0, kSunday}, {21, 3, kText}, {22, 4, kText}, {23, 5, kHoliday}};
+  for (int nTodayStyle : {1, 2, 5}) {
+    CChipHarness h(2033, 12, 22, 420, 420);
+    h.m_chip.m_nLunarStyle = 3;
+    h.m_chip.m_nTodayStyle = nTodayStyle;
+    h.m_chip.m_nShadowDepth = 1;
+    h.Update();
+    const CPixels pixels = h.Paint();
+    const CChipLayout &layout = h.m_chip.m_layout;
+    for (const Cell &c : aCells) {
+      const std::string strCase = "today style " + std::to_string(nTodayStyle) + ", December " + std::to_string(c.nDay);
+      const RECT rcCell = h.GridCell(c.nColumn, 3);
+      const int nCentreY = (rcCell.top + rcCell.bottom) / 2;
+      const int nLinesTop = nCentreY + layout.m_nLunarOffsetY;
+      const RECT rcNumber = {rcCell.left, nCentreY + layout.m_nDateOffsetY, rcCell.right, nLinesTop};
+      // Each line in a band of its own under the number; the circle may reach into the first.
+      for (int nLine = 0; nLine < 2; ++nLine) {
+        const RECT rcLine = {rcCell.left, nLinesTop + nLine * layout.m_nLunarLineHeight, rcCell.right,
+                             nLinesTop + (nLine + 1) * layout.m_nLunarLineHeight};
+        const std::string strLine = strCase + ", line " + std::to_string(nLine + 1);
+        if (nLine == 1 || c.nDay != 22 || nTodayStyle == 1) ExpectTextColour(pixels, rcLine, c.cr, strLine);
+        EXPECT_GT(CountNear(pixels, rcLine, kShadow), 0) << strLine << ": the numbers' shadow";
+      }
+      if (c.nDay != 22) {
+        ExpectTextColour(pixels, rcNumber, c.cr, strCase + ", the number");
+      } else if (nTodayStyle == 1) {
+        ExpectTextColour(pixels, rcNumber, kToday, strCase + ", the number");
+      } else {
+        const int nArea = (rcNumber.right - rcNumber.left) * (rcNumber.bottom - rcNumber.top);
+        EXPECT_GE(CountNear(pixels, rcNumber, kToday, kTight), nArea / 4) << strCase << ": the circle";
+      }
+    }
+  }
+}
+
 TEST(ChipPaint, BiggerTodayStylesDrawTodayLarger) {
   for (int nStyle : {3, 4}) {
     CChipHarness h(2003, 11, 3);

@@ -38,6 +38,43 @@ TEST(LayoutMetrics, TypicalMeasuresGiveOffsetsDefaultSizeAndRows) {
   EXPECT_EQ(metrics.m_nRows, 7);
 }
 
+TEST(LayoutMetrics, LinesUnderTheDatesGrowEveryRowAndWidenTheColumns) {
+  struct Case {
+    int nLines;
+    SIZE sizeLine;
+    int nDateOffsetY, nBlockShiftY, nLunarHeight, nLunarOffsetY;
+    SIZE sizeDefault;
+  };
+  const Case aCases[] = {
+      // Without lines, the typical sizes.
+      {0, {30, 10}, -6, 0, 0, 6, {211, 129}},
+      // Two lines 10 high under "88" 12 high: a block 32 high, the number 10 up; each of the
+      // seven rows 20 higher; columns as wide as the widest line.
+      {2, {30, 10}, -16, -10, 20, -4, {7 * 30 + 96 + 17, 129 + 7 * 20}},
+      // One line narrower than "88" leaves the width alone; an odd block height truncates.
+      {1, {9, 7}, -9, -3, 7, 3, {211, 129 + 7 * 7}},
+      // A damaged count draws no more than the two lines there are.
+      {9, {30, 10}, -16, -10, 20, -4, {7 * 30 + 96 + 17, 129 + 7 * 20}},
+  };
+  for (const Case &c : aCases) {
+    SCOPED_TRACE(testing::Message() << c.nLines << " lines");
+    CLayoutMeasures m = TypicalMeasures();
+    m.m_nLunarLines = c.nLines;
+    m.m_sizeLunarLine = c.sizeLine;
+    const CLayoutMetrics metrics = ComputeLayoutMetrics(m);
+    EXPECT_EQ(metrics.m_nDateOffsetY, c.nDateOffsetY);
+    EXPECT_EQ(metrics.m_nBlockShiftY, c.nBlockShiftY);
+    EXPECT_EQ(metrics.m_nLunarHeight, c.nLunarHeight);
+    EXPECT_EQ(metrics.m_nLunarOffsetY, c.nLunarOffsetY);
+    EXPECT_EQ(metrics.m_sizeDefault.cx, c.sizeDefault.cx);
+    EXPECT_EQ(metrics.m_sizeDefault.cy, c.sizeDefault.cy);
+    EXPECT_EQ(metrics.m_nRows, 7);
+    // The labels stay centred in their taller rows.
+    EXPECT_EQ(metrics.m_nTitleOffsetY, -6);
+    EXPECT_EQ(metrics.m_nWeekdayOffsetY, -6);
+  }
+}
+
 TEST(LayoutMetrics, TitleVariants) {
   struct Case {
     const char *pszName;
