@@ -1,4 +1,5 @@
-// The fifth page: how today is marked, its colour, and room for six week rows.
+// The fifth page: how today is marked, its colour, room for six week rows, and the old
+// calendar's lines under the dates.
 #pragma once
 
 #include <afx.h>
@@ -17,6 +18,7 @@ class CSettingsDayPage : public CPropertyPage {
   COLORREF m_crToday;
   int m_bSixWeeks;
   int m_nTodayStyleIndex;
+  int m_nLunarStyleIndex;  // selected index of the lunar style's combo box
 
  protected:
   void DoDataExchange(CDataExchange *pDX) override;

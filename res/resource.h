@@ -49,6 +49,7 @@
 #define IDC_TODAY_STYLE 1012
 #define IDC_SIX_WEEKS 1013
 #define IDC_TODAY_COLOR 1021
+#define IDC_LUNAR_STYLE 1052
 
 // Holiday page (108)
 #define IDC_HOLIDAY_MONTH 1022

@@ -61,7 +61,8 @@ TEST(DialogInitItemsTest, EveryComboBoxListsItsItemsInOrder) {
            Of(1012, kWeekdays) + Of(1032, {"月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"})},
       {IDD_SETTINGS_DATE,
        Of(1012, {"通常の日と同じ", "色を変える", "円で囲む", "円で囲んで反転表示", "文字を大きくする",
-                 "色を変えて、文字を大きくする"})},
+                 "色を変えて、文字を大きくする"}) +
+           Of(1052, {"表示しない", "六曜", "旧暦の日付", "六曜と旧暦の日付"})},
       {IDD_SETTINGS_HOLIDAY, Of(1047, {"第1", "第2", "第3", "第4", "第5"}) + Of(1048, kWeekdays)},
       {IDD_ABOUTBOX, {}},
   };

@@ -145,6 +145,30 @@ TEST(PageMapping, ValuesWithoutAnItemComeBackAsThePagesDecide) {
   EXPECT_EQ(stored.m_nBitmapPlacement, 3);
 }
 
+TEST(DatePageMapping, LunarStyleItemsAndValuesWithoutAnItem) {
+  struct Case {
+    int nStored;
+    int nShown;
+    int nChosen;  // -1: the page left as shown
+    int nBack;
+  };
+  const Case aCases[] = {
+      {0, 0, -1, 0}, {1, 1, -1, 1}, {2, 2, -1, 2}, {3, 3, -1, 3}, {0, 0, 3, 3}, {3, 3, 0, 0}, {2, 2, 1, 1},
+      // A value no item stands for shows the first item and stays, unless another is chosen.
+      {7, 0, -1, 7}, {-1, 0, -1, -1}, {INT_MIN, 0, 2, 2}, {4, 0, 0, 4},
+  };
+  for (const Case &c : aCases) {
+    CCalendarSettings settings = Defaults();
+    settings.m_nLunarStyle = c.nStored;
+    CSettingsDayPage page;
+    page.LoadFromSettings(settings);
+    EXPECT_EQ(page.m_nLunarStyleIndex, c.nShown) << "stored " << c.nStored;
+    if (c.nChosen >= 0) page.m_nLunarStyleIndex = c.nChosen;
+    page.StoreToSettings(settings);
+    EXPECT_EQ(settings.m_nLunarStyle, c.nBack) << "stored " << c.nStored << ", chosen " << c.nChosen;
+  }
+}
+
 TEST(WeekdayPageMapping, RestDayAndWeekStart) {
   struct Case {
     int nRestDay, nWeekStart;

@@ -186,6 +186,7 @@ TEST_F(SettingsSheetTest, PagesStoreWhatTheirControlsShow) {
        "0"},
       {"appearance-long-path-used.txt", "0", [](CCalendarSettings &s) { s.m_nBackground = 1; },
        [](CCalendarSettings &s) { s.m_strBitmapPath = "D:\\short.bmp"; }, "0"},
+      {"lunar-style.txt", "0", [](CCalendarSettings &) {}, [](CCalendarSettings &s) { s.m_nLunarStyle = 3; }, "0"},
       {"holidays.txt", "0", [](CCalendarSettings &) {},
        [](CCalendarSettings &s) {
          s.m_arrHolidays.RemoveAll();
