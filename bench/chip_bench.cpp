@@ -42,12 +42,13 @@ double SecondsPerCall(Action action, benchmark::IterationCount nRuns) {
   return watch.Seconds() / static_cast<double>(nRuns);
 }
 
-// A chip with factory settings and a typical host font and colours, laid out in a window of
-// its default size scaled by nScale on each side (or of sizeFixed where given), and a surface
-// of that size to paint into.
+// A chip with factory settings (but the lunar style) and a typical host font and colours, laid
+// out in a window of its default size scaled by nScale on each side (or of sizeFixed where
+// given), and a surface of that size to paint into.
 class BenchChip {
  public:
-  explicit BenchChip(int nScale, LONG nFontHeight = MakeTypicalChipFont().lfHeight, SIZE sizeFixed = {}) {
+  explicit BenchChip(int nScale, LONG nFontHeight = MakeTypicalChipFont().lfHeight, SIZE sizeFixed = {},
+                     int nLunarStyle = 0) {
     std::string strError;
     m_window.Create(100, 100, strError);
     m_info.pszText = m_szText;
@@ -57,6 +58,7 @@ class BenchChip {
     m_info.lfFont.lfHeight = nFontHeight;
     m_info.pSaveData = m_abEmptyBlock;
     m_chip.SetDefaults();
+    m_chip.m_nLunarStyle = nLunarStyle;
     m_chip.Update(m_window.Handle(), &m_info);
     m_nWidth = sizeFixed.cx > 0 ? sizeFixed.cx : m_chip.m_layout.m_sizeDefault.cx * nScale;
     m_nHeight = sizeFixed.cy > 0 ? sizeFixed.cy : m_chip.m_layout.m_sizeDefault.cy * nScale;
@@ -112,6 +114,24 @@ void BM_Update(benchmark::State &state) {
 }
 BENCHMARK(BM_Update);
 
+// Update with both lunar lines once their year is known, against Update without them, in turns.
+void BM_UpdateLunar(benchmark::State &state) {
+  BenchChip chip(1, MakeTypicalChipFont().lfHeight, {}, 3);
+  BenchChip plain(1);
+  double dLunar = 0, dPlain = 0;
+  for (auto _ : state) {
+    Stopwatch watch;
+    chip.Update();
+    dLunar += watch.Seconds();
+    Stopwatch watchPlain;
+    plain.Update();
+    dPlain += watchPlain.Seconds();
+  }
+  state.counters["x_off"] = dLunar / dPlain;
+  state.SetLabel(chip.Size() + ", aim x_off < 1.5");
+}
+BENCHMARK(BM_UpdateLunar);
+
 void BM_Paint(benchmark::State &state) {
   BenchChip chip(static_cast<int>(state.range(0)));
   Stopwatch watch;
@@ -122,6 +142,18 @@ void BM_Paint(benchmark::State &state) {
   state.SetLabel(chip.Size() + (state.range(0) == 1 ? ", aim x_floor < 8" : ""));
 }
 BENCHMARK(BM_Paint)->ArgName("scale")->Arg(1)->Arg(2);
+
+// Painting with both lunar lines under the dates, at the chip's larger default size.
+void BM_PaintLunar(benchmark::State &state) {
+  BenchChip chip(1, MakeTypicalChipFont().lfHeight, {}, 3);
+  Stopwatch watch;
+  for (auto _ : state) chip.Paint();
+  double dPaint = watch.Seconds() / static_cast<double>(state.iterations());
+  double dFloor = SecondsPerCall([&] { chip.PaintFloor(); }, std::max(state.iterations(), kMinReferenceRuns));
+  state.counters["x_floor"] = dPaint / dFloor;
+  state.SetLabel(chip.Size() + ", aim x_floor < 8");
+}
+BENCHMARK(BM_PaintLunar);
 
 // A host font far larger than the chip: nearly every glyph falls beyond the surface.
 void BM_PaintHugeFont(benchmark::State &state) {

@@ -1,5 +1,7 @@
 #include "calendar/LunisolarLines.h"
 
+#include <cstring>
+
 #include "calendar/Lunisolar.h"
 
 namespace {
@@ -9,6 +11,13 @@ constexpr int kDateLine = 2;
 
 const LPCSTR kaszRokuyo[6] = {"先勝", "友引", "先負", "仏滅", "大安", "赤口"};
 const LPCSTR kpszWidestDate = "閏12/30";
+
+// Writes a number of one or two digits, as the old calendar's months and days are.
+char *WriteNumber(char *pch, int n) {
+  if (n >= 10) *pch++ = static_cast<char>('0' + n / 10 % 10);
+  *pch++ = static_cast<char>('0' + n % 10);
+  return pch;
+}
 
 bool IsLunarStyle(int nLunarStyle) { return nLunarStyle >= 0 && nLunarStyle <= (kRokuyoLine | kDateLine); }
 
@@ -34,6 +43,13 @@ int GetLunisolarLines(int nLunarStyle, int nYear, int nMonth, int nDay, CString 
   if (GetLunisolarLineCount(nLunarStyle) == 0 || !GetLunisolarDate(nYear, nMonth, nDay, date)) return 0;
   int nLines = 0;
   if (nLunarStyle & kRokuyoLine) astrLines[nLines++] = kaszRokuyo[date.nRokuyo];
-  if (nLunarStyle & kDateLine) astrLines[nLines++].Format(date.bLeap ? "閏%d/%d" : "%d/%d", date.nMonth, date.nDay);
+  if (nLunarStyle & kDateLine) {
+    // By hand rather than by format: a layout writes one for every date.
+    char szDate[16] = "閏";
+    char *pch = WriteNumber(szDate + (date.bLeap ? std::strlen(szDate) : 0), date.nMonth);
+    *pch++ = '/';
+    *WriteNumber(pch, date.nDay) = '\0';
+    astrLines[nLines++] = szDate;
+  }
   return nLines;
 }

@@ -225,13 +225,14 @@ SIZE CChipLayout::LayoutLunarLines(HDC hDC, const CCalendarSettings &settings, c
   if (lf.lfHeight == 0) lf.lfHeight = look.m_lfDate.lfHeight < 0 ? -1 : 1;
   lf.lfWidth = ThreeFifths(lf.lfWidth);
   m_fontLunar.CreateFontIndirect(&lf);
+  m_lunarWidths.SetFont(lf);
   CSelectedObject font(hDC, m_fontLunar);
 
   SIZE sizeLine = {};
   LPCSTR apszSamples[7];
   const int nSamples = GetLunisolarLineSamples(settings.m_nLunarStyle, apszSamples);
   for (int i = 0; i < nSamples; ++i) {
-    const SIZE size = MeasureText(hDC, apszSamples[i]);
+    const SIZE size = m_lunarWidths.Measure(hDC, apszSamples[i]);
     sizeLine.cx = std::max(sizeLine.cx, size.cx);
     sizeLine.cy = std::max(sizeLine.cy, size.cy);
   }
@@ -239,7 +240,7 @@ SIZE CChipLayout::LayoutLunarLines(HDC hDC, const CCalendarSettings &settings, c
     m_anLunarLines[d] = GetLunisolarLines(settings.m_nLunarStyle, month.GetYear(), month.GetMonth(), d + 1,
                                           m_aastrLunar[d]);
     for (int i = 0; i < m_anLunarLines[d]; ++i)
-      m_aanLunarOffsetX[d][i] = CentringOffset(MeasureText(hDC, m_aastrLunar[d][i]).cx);
+      m_aanLunarOffsetX[d][i] = CentringOffset(m_lunarWidths.Measure(hDC, m_aastrLunar[d][i]).cx);
   }
   return sizeLine;
 }

@@ -5,6 +5,7 @@
 #include <afx.h>
 
 #include "calendar/CalendarMonth.h"
+#include "render/CharWidthCache.h"
 #include "render/ChipBackground.h"
 #include "settings/CalendarSettings.h"
 
@@ -78,6 +79,7 @@ class CChipLayout {
   CString m_aastrLunar[31][2];  // the 六曜, then the old date
   int m_aanLunarOffsetX[31][2];
   COLORREF m_acrLunar[31];      // the date's colour before today's: today marks the number alone
+  CCharWidthCache m_lunarWidths;
   int m_nRows;
 
  private:
