@@ -1,7 +1,9 @@
 // Times a chip through the plug-in's exports only, as a host would drive it: the median
 // time of one Update and of one painting, at the chip's default size and at twice each side,
 // and the floor of any painting of that size: one opaque fill off-screen and one transfer. The
-// three are timed in turns, so that a change of load reaches all of them.
+// three are timed in turns, so that a change of load reaches all of them. --lunar-style N
+// times the chip updated from a saved-data block with that lunar style (the lines under the
+// dates), 0 included, so that styles compare at the same cost of reading the block.
 // Plain C++ and Win32, so that it builds wherever the plug-in does. The chip shows a fixed
 // month, so that every machine and every day times the same work.
 #include "ChipInstance.h"
@@ -47,6 +49,30 @@ std::vector<double> MedianMicroseconds(int nRuns, const std::vector<std::functio
   return medians;
 }
 
+// The chip's own saved-data block with the lunar style set: the stream becomes version 0x0160
+// and carries the law and era fields (off) and the style after them.
+std::vector<BYTE> BlockWithLunarStyle(const PluginExports &exports, CCalendarChip *pChip, int nLunarStyle) {
+  HGLOBAL hData = GlobalAlloc(GMEM_MOVEABLE, 4);
+  std::vector<BYTE> block;
+  if (hData != NULL && exports.GetSaveData(pChip, 0, &hData) == 1) {
+    const BYTE *pData = static_cast<const BYTE *>(GlobalLock(hData));
+    const size_t nStream = pData[0] | pData[1] << 8 | pData[2] << 16 | static_cast<size_t>(pData[3]) << 24;
+    block.assign(pData, pData + 4 + nStream);
+    GlobalUnlock(hData);
+  }
+  if (hData != NULL) GlobalFree(hData);
+  if (block.size() < 8) return {};
+  block[6] = 0x60;
+  block[7] = 0x01;
+  const int anTrailing[3] = {0, 0, nLunarStyle};
+  for (int n : anTrailing) {
+    for (int i = 0; i < 4; ++i) block.push_back(static_cast<BYTE>(static_cast<unsigned>(n) >> (8 * i)));
+  }
+  const size_t nStream = block.size() - 4;
+  for (int i = 0; i < 4; ++i) block[i] = static_cast<BYTE>(nStream >> (8 * i));
+  return block;
+}
+
 int Fail(const std::string &strMessage) {
   std::fprintf(stderr, "chip_timing: %s\n", strMessage.c_str());
   return 1;
@@ -57,14 +83,17 @@ int Fail(const std::string &strMessage) {
 int main(int argc, char **argv) {
   std::string strPlugin;
   int nRuns = 200;
+  int nLunarStyle = -1;  // none: the factory settings from an empty block
   for (int i = 1; i < argc; ++i) {
     std::string strArg = argv[i];
     if (strArg == "--plugin" && i + 1 < argc) {
       strPlugin = argv[++i];
     } else if (strArg == "--runs" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
       nRuns = std::atoi(argv[++i]);
+    } else if (strArg == "--lunar-style" && i + 1 < argc && std::atoi(argv[i + 1]) >= 0) {
+      nLunarStyle = std::atoi(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: chip_timing [--plugin PATH] [--runs N]\n");
+      std::fprintf(stderr, "usage: chip_timing [--plugin PATH] [--runs N] [--lunar-style N]\n");
       return 2;
     }
   }
@@ -84,6 +113,13 @@ int main(int argc, char **argv) {
   ChipWindow window;
   ChipInstance chip(exports);
   if (!window.Create(100, 100, strError) || !chip.Initialize(window.Handle(), info, strError)) return Fail(strError);
+  std::vector<BYTE> block;
+  if (nLunarStyle >= 0) {
+    block = BlockWithLunarStyle(exports, chip.Handle(), nLunarStyle);
+    if (block.empty()) return Fail("the plug-in gave no saved-data block");
+    info.pSaveData = block.data();
+    exports.Update(chip.Handle(), window.Handle(), &info);
+  }
   int anSize[2] = {0, 0};
   exports.CalcDefaultRect(chip.Handle(), 0, anSize);
   if (anSize[0] < 1 || anSize[1] < 1) return Fail("the plug-in gave no default size");

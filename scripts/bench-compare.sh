@@ -5,7 +5,8 @@
 # one transfer of that size), at the chip's default size and at four times its area, then the
 # ratios: painting to its floor, Update to painting, and native painting to Wine's.
 # Builds nothing: both build folders must hold chip_timing and the plug-in.
-# Usage: scripts/bench-compare.sh [NATIVE_BUILD [WINDOWS_BUILD]] [--runs N]
+# With --lunar-style N both time the chip with that lunar style, the lines under its dates.
+# Usage: scripts/bench-compare.sh [NATIVE_BUILD [WINDOWS_BUILD]] [--runs N] [--lunar-style N]
 #        (default build/native and build/windows of the source tree)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,11 +20,16 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --runs)
       [ $# -ge 2 ] || { echo "bench-compare: --runs needs a number" >&2; exit 2; }
-      timing_args=(--runs "$2")
+      timing_args+=(--runs "$2")
+      shift 2
+      ;;
+    --lunar-style)
+      [ $# -ge 2 ] || { echo "bench-compare: --lunar-style needs a number" >&2; exit 2; }
+      timing_args+=(--lunar-style "$2")
       shift 2
       ;;
     -h|--help)
-      sed -n '2,9s/^# \{0,1\}//p' "$0"
+      sed -n '2,10s/^# \{0,1\}//p' "$0"
       exit 0
       ;;
     *)
