@@ -132,8 +132,10 @@ void BM_UpdateLunar(benchmark::State &state) {
 }
 BENCHMARK(BM_UpdateLunar);
 
+// The chip's scale, and its lunar style: 3 paints both lines under the dates, at the chip's
+// larger default size.
 void BM_Paint(benchmark::State &state) {
-  BenchChip chip(static_cast<int>(state.range(0)));
+  BenchChip chip(static_cast<int>(state.range(0)), MakeTypicalChipFont().lfHeight, {}, static_cast<int>(state.range(1)));
   Stopwatch watch;
   for (auto _ : state) chip.Paint();
   double dPaint = watch.Seconds() / static_cast<double>(state.iterations());
@@ -141,19 +143,7 @@ void BM_Paint(benchmark::State &state) {
   state.counters["x_floor"] = dPaint / dFloor;
   state.SetLabel(chip.Size() + (state.range(0) == 1 ? ", aim x_floor < 8" : ""));
 }
-BENCHMARK(BM_Paint)->ArgName("scale")->Arg(1)->Arg(2);
-
-// Painting with both lunar lines under the dates, at the chip's larger default size.
-void BM_PaintLunar(benchmark::State &state) {
-  BenchChip chip(1, MakeTypicalChipFont().lfHeight, {}, 3);
-  Stopwatch watch;
-  for (auto _ : state) chip.Paint();
-  double dPaint = watch.Seconds() / static_cast<double>(state.iterations());
-  double dFloor = SecondsPerCall([&] { chip.PaintFloor(); }, std::max(state.iterations(), kMinReferenceRuns));
-  state.counters["x_floor"] = dPaint / dFloor;
-  state.SetLabel(chip.Size() + ", aim x_floor < 8");
-}
-BENCHMARK(BM_PaintLunar);
+BENCHMARK(BM_Paint)->ArgNames({"scale", "lunar"})->Args({1, 0})->Args({2, 0})->Args({1, 3});
 
 // A host font far larger than the chip: nearly every glyph falls beyond the surface.
 void BM_PaintHugeFont(benchmark::State &state) {

@@ -215,28 +215,36 @@ TEST(SettingsStreamTest, Versions) {
   }
 }
 
-TEST(SettingsStreamTest, HolidayCalendarAndEraChoiceTravelAsVersion0150) {
+TEST(SettingsStreamTest, TrailingFieldsTravelInTheOldestVersionThatHoldsThem) {
   struct Case {
     int nHolidayCalendar;
     BOOL bEraByDate;
+    int nLunarStyle;
     Bytes tail;  // after the factory stream's fields; empty: the stream stays 0x0130
+    BYTE bVersion;  // the low byte of the version written
   };
-  // 0x0130 is written whenever both are off, whatever else the record holds.
+  // 0x0130 is written whenever all three are 0, whatever else the record holds; 0x0150 while
+  // the lunar style is 0; 0x0160, with the two fields of 0x0150, for any other lunar style,
+  // one outside the styles included.
   const Case aCases[] = {
-      {0, FALSE, {}},
-      {1, FALSE, {1, 0, 0, 0, 0, 0, 0, 0}},
-      {0, TRUE, {0, 0, 0, 0, 1, 0, 0, 0}},
-      {1, TRUE, {1, 0, 0, 0, 1, 0, 0, 0}},
-      {-7, 3, {0xF9, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0}},
+      {0, FALSE, 0, {}, 0x30},
+      {1, FALSE, 0, {1, 0, 0, 0, 0, 0, 0, 0}, 0x50},
+      {0, TRUE, 0, {0, 0, 0, 0, 1, 0, 0, 0}, 0x50},
+      {1, TRUE, 0, {1, 0, 0, 0, 1, 0, 0, 0}, 0x50},
+      {-7, 3, 0, {0xF9, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0}, 0x50},
+      {0, FALSE, 1, {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, 0x60},
+      {1, FALSE, 3, {1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0}, 0x60},
+      {0, FALSE, -2, {0, 0, 0, 0, 0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF}, 0x60},
   };
   for (const Case &c : aCases) {
-    SCOPED_TRACE(testing::Message() << c.nHolidayCalendar << " " << c.bEraByDate);
+    SCOPED_TRACE(testing::Message() << c.nHolidayCalendar << " " << c.bEraByDate << " " << c.nLunarStyle);
     CCalendarSettings s = MakeDefaultSettings();
     s.m_nHolidayCalendar = c.nHolidayCalendar;
     s.m_bEraByDate = c.bEraByDate;
+    s.m_nLunarStyle = c.nLunarStyle;
     const Bytes bytes = SaveToBytes(s);
     const Bytes expected =
-        c.tail.empty() ? DefaultStream() : Join({Patched(DefaultStream(), 2, {0x50, 0x01}), c.tail});
+        c.tail.empty() ? DefaultStream() : Join({Patched(DefaultStream(), 2, {c.bVersion, 0x01}), c.tail});
     EXPECT_EQ(bytes, expected);
 
     CCalendarSettings loaded = MakeDefaultSettings();
@@ -299,40 +307,6 @@ TEST(SettingsStreamTest, TrailingFieldsReadOnlyWhenThere) {
     expected.m_nHolidayCalendar = c.nHolidayCalendar;
     expected.m_bEraByDate = c.bEraByDate;
     ExpectSameSettings(loaded, expected);
-  }
-}
-
-TEST(SettingsStreamTest, LunarStyleTravelsAsVersion0160AfterTheFieldsOf0150) {
-  struct Case {
-    int nLunarStyle;
-    int nHolidayCalendar;
-    Bytes tail;  // after the factory stream's fields; empty: the stream stays 0x0130
-    WORD wVersion;
-  };
-  // A record with the style 0 keeps the bytes it had without it; any other value, one outside
-  // the styles included, is written as it is.
-  const Case aCases[] = {
-      {0, 0, {}, 0x0130},
-      {0, 1, {1, 0, 0, 0, 0, 0, 0, 0}, 0x0150},
-      {1, 0, {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, 0x0160},
-      {3, 1, {1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0}, 0x0160},
-      {-2, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF}, 0x0160},
-  };
-  for (const Case &c : aCases) {
-    SCOPED_TRACE(testing::Message() << "lunar style " << c.nLunarStyle << ", holiday calendar " << c.nHolidayCalendar);
-    CCalendarSettings s = MakeDefaultSettings();
-    s.m_nLunarStyle = c.nLunarStyle;
-    s.m_nHolidayCalendar = c.nHolidayCalendar;
-    const Bytes bytes = SaveToBytes(s);
-    const Bytes expected =
-        c.tail.empty() ? DefaultStream()
-                       : Join({Patched(DefaultStream(), 2, {static_cast<BYTE>(c.wVersion), 0x01}), c.tail});
-    EXPECT_EQ(bytes, expected);
-
-    CCalendarSettings loaded = MakeDefaultSettings();
-    const LoadResult r = LoadFromBytes(loaded, bytes);
-    EXPECT_EQ(r.nResult, static_cast<int>(bytes.size()));
-    ExpectSameSettings(loaded, s);
   }
 }
 
