@@ -132,8 +132,8 @@ void CChipLayout::PaintToday(HDC hdcMem, const CPaintContext &context, int x, in
   const COLORREF crDay = m_acrDay[m_nTodayIndex];
   const int nTextX = x + m_nDateOffsetX;
   const int nTextY = nCentreY + m_nDateOffsetY;
-  // The circle fills the number's share of the cell, around the number: the lines under the
-  // dates stay outside it, and without lines it fills the cell.
+  // The circle keeps to the number: around it, as large as the number's share of the cell (the
+  // cell without the lines under the dates); without lines it fills the cell.
   const int nHalfCol = ShareOf(context.m_geometry.m_nColWidth, m_sizeNumberCell.cx, m_sizeDateCell.cx) / 2;
   const int nHalfRow = ShareOf(context.m_geometry.m_nRowHeight, m_sizeNumberCell.cy, m_sizeDateCell.cy) / 2;
   const int nNumberY = nCentreY + m_nBlockShiftY;
