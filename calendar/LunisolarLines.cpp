@@ -3,11 +3,9 @@
 #include <cstring>
 
 #include "calendar/Lunisolar.h"
+#include "settings/SettingStyles.h"
 
 namespace {
-
-constexpr int kRokuyoLine = 1;
-constexpr int kDateLine = 2;
 
 const LPCSTR kaszRokuyo[6] = {"先勝", "友引", "先負", "仏滅", "大安", "赤口"};
 const LPCSTR kpszWidestDate = "閏12/30";
@@ -19,31 +17,30 @@ char *WriteNumber(char *pch, int n) {
   return pch;
 }
 
-bool IsLunarStyle(int nLunarStyle) { return nLunarStyle >= 0 && nLunarStyle <= (kRokuyoLine | kDateLine); }
+bool ShowsRokuyo(int nLunarStyle) { return nLunarStyle == kLunarRokuyo || nLunarStyle == kLunarBoth; }
+bool ShowsDate(int nLunarStyle) { return nLunarStyle == kLunarDate || nLunarStyle == kLunarBoth; }
 
 }  // namespace
 
 int GetLunisolarLineSamples(int nLunarStyle, LPCSTR apszSamples[7]) {
-  if (!IsLunarStyle(nLunarStyle)) return 0;
   int nSamples = 0;
-  if (nLunarStyle & kRokuyoLine) {
+  if (ShowsRokuyo(nLunarStyle)) {
     for (LPCSTR pszName : kaszRokuyo) apszSamples[nSamples++] = pszName;
   }
-  if (nLunarStyle & kDateLine) apszSamples[nSamples++] = kpszWidestDate;
+  if (ShowsDate(nLunarStyle)) apszSamples[nSamples++] = kpszWidestDate;
   return nSamples;
 }
 
 int GetLunisolarLineCount(int nLunarStyle) {
-  if (!IsLunarStyle(nLunarStyle)) return 0;
-  return ((nLunarStyle & kRokuyoLine) != 0) + ((nLunarStyle & kDateLine) != 0);
+  return ShowsRokuyo(nLunarStyle) + ShowsDate(nLunarStyle);
 }
 
 int GetLunisolarLines(int nLunarStyle, int nYear, int nMonth, int nDay, CString astrLines[2]) {
   CLunisolarDate date{};
   if (GetLunisolarLineCount(nLunarStyle) == 0 || !GetLunisolarDate(nYear, nMonth, nDay, date)) return 0;
   int nLines = 0;
-  if (nLunarStyle & kRokuyoLine) astrLines[nLines++] = kaszRokuyo[date.nRokuyo];
-  if (nLunarStyle & kDateLine) {
+  if (ShowsRokuyo(nLunarStyle)) astrLines[nLines++] = kaszRokuyo[date.nRokuyo];
+  if (ShowsDate(nLunarStyle)) {
     // By hand rather than by format: a layout writes one for every date.
     char szDate[16] = "閏";
     char *pch = WriteNumber(szDate + (date.bLeap ? std::strlen(szDate) : 0), date.nMonth);

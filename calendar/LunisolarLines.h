@@ -3,7 +3,7 @@
 
 #include <afx.h>
 
-// The styles: 0 nothing, 1 the 六曜, 2 the old date, 3 both; any other value draws as 0.
+// The styles of ELunarStyle; any other value draws as kLunarNone.
 int GetLunisolarLineCount(int nLunarStyle);
 // The texts whose extents bound every line of the style, for the room a cell gives them: the
 // six 六曜 and the widest old date, 閏12/30. Returns how many it filled in.

@@ -10,6 +10,7 @@ namespace {
 // The stored style of each item: the list ends with the enlarged styles, the strongest last.
 constexpr int kTodayStyles[] = {kTodayPlain,        kTodayColour, kTodayCircle,
                                 kTodayCircleCutOut, kTodayBigger, kTodayColourBigger};
+// The lunar styles in the order of their values.
 constexpr int kLunarStyles[] = {kLunarNone, kLunarRokuyo, kLunarDate, kLunarBoth};
 
 // The item a stored lunar style shows: a value no item stands for shows the first.

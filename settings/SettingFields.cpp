@@ -58,7 +58,7 @@ const CSettingField g_aSettingFields[] = {
     ColourField("holiday-colour", &S::m_crHoliday),
     NumberField("holiday-calendar", &S::m_nHolidayCalendar, kHolidaysRulesOnly, kHolidayCalendarCount - 1),
     FlagField("era-by-date", &S::m_bEraByDate),
-    NumberField("lunar-style", &S::m_nLunarStyle, 0, 3),
+    NumberField("lunar-style", &S::m_nLunarStyle, kLunarNone, kLunarStyleCount - 1),
 };
 
 // What a field of the kind takes, for the message that refuses a value.
