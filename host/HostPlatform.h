@@ -35,7 +35,5 @@ bool ReadRegularFile(const std::string &strPath, size_t nMaxBytes, std::vector<u
 // same folder, compared as the file system compares names.
 bool NameSameFile(const std::string &strA, const std::string &strB);
 
-// Creates the file, which must not exist yet, holding the bytes, written through to the disk.
-// bNameTaken tells a name that exists already from other failures.
-bool CreateNewFile(const std::string &strPath, const std::vector<unsigned char> &bytes, bool &bNameTaken,
-                   std::string &strReason);
+// The system's reason for the failure of the call just made, as UTF-8 text.
+std::string LastSystemReason();

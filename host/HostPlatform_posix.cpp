@@ -128,35 +128,7 @@ bool NameSameFile(const std::string &strA, const std::string &strB) {
          SameInode(a, b);
 }
 
-bool CreateNewFile(const std::string &strPath, const std::vector<unsigned char> &bytes, bool &bNameTaken,
-                   std::string &strReason) {
-  bNameTaken = false;
-  const int fd = open(strPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    bNameTaken = errno == EEXIST;
-    strReason = SystemReason(errno);
-    return false;
-  }
-  size_t nDone = 0;
-  while (nDone < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + nDone, bytes.size() - nDone);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    nDone += static_cast<size_t>(n);
-  }
-  bool bOk = nDone == bytes.size();
-  if (!bOk) strReason = SystemReason(errno);
-  if (bOk && fsync(fd) != 0) {
-    strReason = SystemReason(errno);
-    bOk = false;
-  }
-  if (close(fd) != 0 && bOk) {
-    strReason = SystemReason(errno);
-    bOk = false;
-  }
-  if (!bOk) unlink(strPath.c_str());
-  return bOk;
-}
+std::string LastSystemReason() { return SystemReason(errno); }
 
 HMODULE LoadModule(const std::string &strPath) { return LoadLibraryA(strPath.c_str()); }
 

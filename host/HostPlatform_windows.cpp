@@ -5,7 +5,6 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -185,34 +184,7 @@ bool NameSameFile(const std::string &strA, const std::string &strB) {
          IdentifyFile(FolderOf(strA), a) && IdentifyFile(FolderOf(strB), b) && SameIdentity(a, b);
 }
 
-bool CreateNewFile(const std::string &strPath, const std::vector<unsigned char> &bytes, bool &bNameTaken,
-                   std::string &strReason) {
-  bNameTaken = false;
-  const std::wstring strWide = WidePath(strPath);
-  HANDLE h = CreateFileW(strWide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) {
-    const DWORD dwError = GetLastError();
-    bNameTaken = dwError == ERROR_FILE_EXISTS || dwError == ERROR_ALREADY_EXISTS;
-    strReason = SystemReason(dwError);
-    return false;
-  }
-  size_t nDone = 0;
-  bool bOk = true;
-  while (bOk && nDone < bytes.size()) {
-    const DWORD nChunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - nDone, 1 << 20));
-    DWORD n = 0;
-    bOk = WriteFile(h, bytes.data() + nDone, nChunk, &n, nullptr) && n == nChunk;
-    nDone += n;
-  }
-  if (bOk) bOk = FlushFileBuffers(h) != 0;
-  if (!bOk) strReason = SystemReason(GetLastError());
-  if (!CloseHandle(h) && bOk) {
-    strReason = SystemReason(GetLastError());
-    bOk = false;
-  }
-  if (!bOk) DeleteFileW(strWide.c_str());
-  return bOk;
-}
+std::string LastSystemReason() { return SystemReason(GetLastError()); }
 
 HMODULE LoadModule(const std::string &strPath) { return LoadLibraryW(WidePath(strPath).c_str()); }
 

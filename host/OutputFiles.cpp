@@ -3,6 +3,8 @@
 #include "HostPlatform.h"
 #include "Utf8Path.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -15,25 +17,14 @@ namespace {
 // Attempts at a free name beside a target before giving up.
 constexpr int kNameTries = 16;
 
-bool Exists(const std::string &strPath) {
-  std::error_code error;
-  return fs::exists(fs::symlink_status(Utf8Path(strPath), error));
+// Compared without regard to ASCII case: skipping a name another output may take is always safe.
+bool SameName(const std::string &strA, const std::string &strB) {
+  return std::equal(strA.begin(), strA.end(), strB.begin(), strB.end(),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
+                                                std::tolower(static_cast<unsigned char>(b)); });
 }
 
-void Remove(std::string &strPath) {
-  std::error_code error;
-  if (!strPath.empty()) fs::remove(Utf8Path(strPath), error);
-  strPath.clear();
-}
-
-bool Rename(const std::string &strFrom, const std::string &strTo, std::string &strReason) {
-  std::error_code error;
-  fs::rename(Utf8Path(strFrom), Utf8Path(strTo), error);
-  if (error) strReason = error.message();
-  return !error;
-}
-
-// In the target's folder but not named after it: a target's name may leave no room for more.
+// For messages: the path of a name beside a target.
 std::string BesideTarget(const std::string &strTarget, const std::string &strName) {
   return PathUtf8(Utf8Path(strTarget).parent_path() / Utf8Path(strName));
 }
@@ -41,14 +32,17 @@ std::string BesideTarget(const std::string &strTarget, const std::string &strNam
 }  // namespace
 
 OutputFiles::OutputFiles(std::vector<OutputFile> outputs) {
-  for (OutputFile &file : outputs) m_aOutputs.push_back(Output{std::move(file), {}, {}, false});
+  for (OutputFile &file : outputs) m_aOutputs.push_back(Output{std::move(file), {}, {}, {}, {}, false});
   std::random_device random;
-  m_nNameSeed = static_cast<unsigned long long>(random()) << 32 ^ random();
+  char szTag[40];
+  std::snprintf(szTag, sizeof szTag, "%lx-%08x%08x", static_cast<unsigned long>(GetCurrentProcessId()), random(),
+                random());
+  m_strRunTag = szTag;
 }
 
 OutputFiles::~OutputFiles() {
   for (Output &output : m_aOutputs) {
-    if (!output.bCommitted) Remove(output.strTemp);
+    if (!output.bCommitted && !output.strTemp.empty()) output.folder.Remove(output.strTemp);
   }
 }
 
@@ -71,15 +65,12 @@ bool OutputFiles::Check(std::string &strError) const {
   return true;
 }
 
-// A name beside the target that no file has and no output names.
+// A name of this run's beside the target that no file has and no output names.
 std::string OutputFiles::NewName(const Output &output, const char *pszKind) {
   for (int nTry = 0; nTry < kNameTries; ++nTry) {
-    std::mt19937_64 random(m_nNameSeed++);
-    char szSuffix[24];
-    std::snprintf(szSuffix, sizeof szSuffix, ".%016llx", static_cast<unsigned long long>(random()));
-    const std::string strName = BesideTarget(output.file.strPath, szSuffix + std::string(pszKind));
-    bool bFree = !Exists(strName);
-    for (const Output &other : m_aOutputs) bFree = bFree && !NameSameFile(strName, other.file.strPath);
+    const std::string strName = "." + m_strRunTag + "-" + std::to_string(m_nNames++) + pszKind;
+    bool bFree = !output.folder.Holds(strName);
+    for (const Output &other : m_aOutputs) bFree = bFree && !SameName(strName, other.strName);
     if (bFree) return strName;
   }
   return std::string();
@@ -90,7 +81,7 @@ bool OutputFiles::StageOne(Output &output, std::string &strError) {
   for (int nTry = 0; nTry < kNameTries; ++nTry) {
     const std::string strTemp = NewName(output, ".orvocal-part");
     bool bNameTaken = false;
-    if (!strTemp.empty() && CreateNewFile(strTemp, output.file.bytes, bNameTaken, strReason)) {
+    if (!strTemp.empty() && output.folder.CreateNew(strTemp, output.file.bytes, bNameTaken, strReason)) {
       output.strTemp = strTemp;
       return true;
     }
@@ -102,32 +93,42 @@ bool OutputFiles::StageOne(Output &output, std::string &strError) {
 
 bool OutputFiles::Stage(std::string &strError) {
   if (!Check(strError)) return false;
+  // Every folder first: a new name must be none of the targets'.
+  for (Output &output : m_aOutputs) {
+    std::string strReason;
+    if (!output.folder.Open(output.file.strPath, output.strName, strReason)) {
+      strError = "cannot write " + output.file.strPath + ": " + strReason;
+      return false;
+    }
+  }
   for (Output &output : m_aOutputs) {
     if (!StageOne(output, strError)) {
-      for (Output &staged : m_aOutputs) Remove(staged.strTemp);
+      for (Output &staged : m_aOutputs) {
+        if (!staged.strTemp.empty()) staged.folder.Remove(staged.strTemp);
+        staged.strTemp.clear();
+      }
       return false;
     }
   }
   return true;
 }
 
-// A second name for the file the target holds now, so that it can come back: a link, or a copy
-// where the file system has no links.
+// A second name for the file the target holds now, so that it can come back. Another run may
+// replace or remove the target meanwhile: then it is looked at again.
 bool OutputFiles::KeepOld(Output &output, std::string &strError) {
-  if (!Exists(output.file.strPath)) return true;
-  std::error_code error;
-  const std::string strBackup = NewName(output, ".orvocal-old");
-  if (!strBackup.empty()) {
-    fs::create_hard_link(Utf8Path(output.file.strPath), Utf8Path(strBackup), error);
-    if (error) fs::copy_file(Utf8Path(output.file.strPath), Utf8Path(strBackup), error);
-    if (!error) {
+  std::string strReason = "no free name beside it";
+  for (int nTry = 0; nTry < kNameTries; ++nTry) {
+    if (!output.folder.Holds(output.strName)) return true;
+    const std::string strBackup = NewName(output, ".orvocal-old");
+    if (strBackup.empty()) break;
+    bool bNameTaken = false, bGone = false;
+    if (output.folder.AddName(output.strName, strBackup, bNameTaken, bGone, strReason)) {
       output.strBackup = strBackup;
       return true;
     }
-    std::string strPartial = strBackup;
-    Remove(strPartial);
+    if (!bNameTaken && !bGone) break;
   }
-  strError = "cannot replace " + output.file.strPath + ": " + (error ? error.message() : "no free name beside it");
+  strError = "cannot replace " + output.file.strPath + ": " + strReason;
   return false;
 }
 
@@ -138,10 +139,9 @@ void OutputFiles::RollBack(std::string &strError) {
     if (!output.bCommitted) continue;
     std::string strReason;
     if (output.strBackup.empty()) {
-      std::string strTarget = output.file.strPath;
-      Remove(strTarget);
-    } else if (!Rename(output.strBackup, output.file.strPath, strReason)) {
-      strError += "; what " + output.file.strPath + " held is now " + output.strBackup;
+      output.folder.Remove(output.strName);
+    } else if (!output.folder.Rename(output.strBackup, output.strName, strReason)) {
+      strError += "; what " + output.file.strPath + " held is now " + BesideTarget(output.file.strPath, output.strBackup);
     }
     output.strBackup.clear();
     output.bCommitted = false;
@@ -153,7 +153,7 @@ bool OutputFiles::Commit(std::string &strError) {
   for (Output &output : m_aOutputs) {
     std::string strReason;
     bOk = KeepOld(output, strError);
-    if (bOk && !(bOk = Rename(output.strTemp, output.file.strPath, strReason)))
+    if (bOk && !(bOk = output.folder.Rename(output.strTemp, output.strName, strReason)))
       strError = "cannot write " + output.file.strPath + ": " + strReason;
     if (!bOk) break;
     output.bCommitted = true;
@@ -161,8 +161,10 @@ bool OutputFiles::Commit(std::string &strError) {
   }
   if (!bOk) RollBack(strError);
   for (Output &output : m_aOutputs) {
-    Remove(output.strBackup);
-    Remove(output.strTemp);
+    if (!output.strBackup.empty()) output.folder.Remove(output.strBackup);
+    if (!output.strTemp.empty()) output.folder.Remove(output.strTemp);
+    output.strBackup.clear();
+    output.strTemp.clear();
   }
   return bOk;
 }

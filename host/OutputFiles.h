@@ -1,7 +1,10 @@
 // The files one command writes, all of them or none. Each is written under a new name of its
 // own beside its target and takes the target's name only once every file is written; when one
-// cannot take its name, the ones that already did get back what was there before.
+// cannot take its name, the ones that already did get back what was there before. The new
+// names are this run's own, so that runs writing one target at once never take each other's.
 #pragma once
+
+#include "OutputFolder.h"
 
 #include <string>
 #include <vector>
@@ -30,7 +33,9 @@ class OutputFiles {
  private:
   struct Output {
     OutputFile file;
-    std::string strTemp;    // the staged file, until it takes its name
+    OutputFolder folder;    // once staging began
+    std::string strName;    // the target's name in its folder
+    std::string strTemp;    // the staged file's name, until it takes the target's
     std::string strBackup;  // a second name for the file the target held, while it may come back
     bool bCommitted = false;
   };
@@ -41,7 +46,8 @@ class OutputFiles {
   void RollBack(std::string &strError);
 
   std::vector<Output> m_aOutputs;
-  unsigned long long m_nNameSeed = 0;
+  std::string m_strRunTag;  // the process and a random number
+  unsigned m_nNames = 0;
 };
 
 // Stage and Commit.

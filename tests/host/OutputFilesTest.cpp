@@ -6,7 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <atomic>
+#include <climits>
 #include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -86,6 +91,29 @@ TEST_F(OutputFilesTest, NamesAsLongAsTheFolderTakesCanBeWritten) {
   EXPECT_EQ(Contents(), (std::map<std::string, std::string>{{strLong, "new1"}, {"b", "new2"}}));
 }
 
+// The longest paths the system takes: names beside the target are reached from its folder, so
+// they never make a path longer than the target's own.
+TEST_F(OutputFilesTest, TargetsOfTheLongestPathsCanBeReplaced) {
+  for (const size_t nLength : std::set<size_t>{std::min<size_t>(4087, PATH_MAX - 1), PATH_MAX - 1}) {
+    fs::path folder = m_dir / ("deep" + std::to_string(nLength));
+    while (folder.string().size() + 1 + 200 + 1 + 8 <= nLength) folder /= std::string(200, 'd');
+    const size_t nName = nLength - std::min(nLength, folder.string().size() + 1);
+    const std::string strTarget = (folder / (std::string(nName > 4 ? nName - 4 : 0, 't') + ".png")).string();
+    std::error_code error;
+    if (nName < 8 || !fs::create_directories(folder, error))
+      GTEST_SKIP() << "the system makes no folder this deep: " << error.message();
+    ASSERT_EQ(strTarget.size(), nLength);
+    std::ofstream(strTarget, std::ios::binary) << "old";
+    std::string strError;
+    std::vector<OutputFile> outputs = {{"--first", strTarget, {'n', 'e', 'w', '1'}},
+                                       {"--second", (folder / "u").string(), {'n', 'e', 'w', '2'}}};
+    ASSERT_TRUE(WriteOutputFiles(std::move(outputs), strError)) << nLength << ": " << strError;
+    std::ifstream file(strTarget, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()), "new1");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "nothing left beside";
+  }
+}
+
 TEST_F(OutputFilesTest, TwoNamesOfOneFileAreRefusedBeforeWriting) {
   Put("a", "old");
   fs::create_directory(m_dir / "sub");
@@ -106,6 +134,63 @@ TEST_F(OutputFilesTest, TwoNamesOfOneFileAreRefusedBeforeWriting) {
   const bool bCaseBlind = fs::exists(m_dir / "A");
   for (const auto &[strFirst, strSecond] : {std::pair<std::string, std::string>{"a", "A"}, {"new", "NEW"}})
     EXPECT_EQ(OutputFiles(Outputs(strFirst, strSecond)).Check(strError), !bCaseBlind) << strFirst << " and " << strSecond;
+}
+
+}  // namespace
+
+namespace {
+
+// What the staging needs of a folder: a taken name told from a file that is gone.
+TEST_F(OutputFilesTest, FolderTellsATakenNameFromAGoneFile) {
+  Put("a", "old");
+  Put("b", "");
+  OutputFolder folder;
+  std::string strName, strReason;
+  ASSERT_TRUE(folder.Open(PathOf("a"), strName, strReason)) << strReason;
+  EXPECT_EQ(strName, "a");
+  struct Case {
+    const char *pszFrom, *pszTo;
+    bool bOk, bNameTaken, bGone;
+  };
+  for (const Case &c : {Case{"a", "b", false, true, false}, Case{"gone", "c", false, false, true},
+                        Case{"a", "c", true, false, false}}) {
+    bool bNameTaken = true, bGone = true;
+    EXPECT_EQ(folder.AddName(c.pszFrom, c.pszTo, bNameTaken, bGone, strReason), c.bOk) << c.pszFrom << " " << c.pszTo;
+    EXPECT_EQ(bNameTaken, c.bNameTaken) << c.pszFrom << " " << c.pszTo;
+    EXPECT_EQ(bGone, c.bGone) << c.pszFrom << " " << c.pszTo;
+  }
+  EXPECT_EQ(Contents(), (std::map<std::string, std::string>{{"a", "old"}, {"b", ""}, {"c", "old"}}));
+  EXPECT_TRUE(folder.Holds("c"));
+  EXPECT_FALSE(folder.Holds("gone"));
+  for (const char *pszBad : {"", "sub/", "."}) EXPECT_FALSE(OutputFolder().Open(PathOf(pszBad), strName, strReason)) << pszBad;
+  EXPECT_FALSE(OutputFolder().Open(PathOf("missing/a"), strName, strReason));
+}
+
+class OutputFilesRaceTest : public OutputFilesTest {};
+
+TEST_F(OutputFilesRaceTest, ConcurrentWritersOfOneTargetAllSucceed) {
+  constexpr int kWriters = 60;
+  constexpr int kRounds = 20;
+  std::vector<std::thread> writers;
+  std::atomic<int> nFailures{0};
+  std::mutex mutex;
+  std::string strFirstError;
+  for (int i = 0; i < kWriters; ++i) {
+    writers.emplace_back([&, i] {
+      for (int nRound = 0; nRound < kRounds; ++nRound) {
+        std::string strError;
+        std::vector<OutputFile> outputs = {{"--output", PathOf("same"), {static_cast<unsigned char>(i)}}};
+        if (!WriteOutputFiles(std::move(outputs), strError)) {
+          ++nFailures;
+          std::lock_guard<std::mutex> lock(mutex);
+          if (strFirstError.empty()) strFirstError = strError;
+        }
+      }
+    });
+  }
+  for (std::thread &writer : writers) writer.join();
+  EXPECT_EQ(nFailures, 0) << strFirstError;
+  EXPECT_EQ(Contents().size(), 1u);
 }
 
 }  // namespace
