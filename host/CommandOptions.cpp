@@ -80,8 +80,7 @@ std::optional<int> ReadCommandLine(const CommandSyntax &syntax, const std::vecto
   bool bHelp = false;
   if (!ParseCommandLine(syntax, args, bHelp, strError)) return Fail(kExitUsage, strError);
   if (!bHelp) return std::nullopt;
-  WriteStandardText(false, CommandHelp(syntax));
-  return kExitOk;
+  return Print(CommandHelp(syntax)) ? kExitOk : kExitFailure;
 }
 
 std::string CommandHelp(const CommandSyntax &syntax) {

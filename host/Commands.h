@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CommandOptions.h"
+#include "ConsoleOutput.h"
 
 #include <string>
 #include <vector>
@@ -29,6 +30,3 @@ void DescribeAbout(const SyntaxVisitor &visit);
 void DescribeConfigure(const SyntaxVisitor &visit);
 void DescribeEdit(const SyntaxVisitor &visit);
 void DescribeVersion(const SyntaxVisitor &visit);
-
-// Prints "orvocal: MESSAGE" as one line on stderr and returns nExitCode.
-int Fail(int nExitCode, const std::string &strMessage);

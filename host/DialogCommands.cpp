@@ -25,14 +25,13 @@ int RunDialog(const char *pszUsage, const char *pszSummary, const std::vector<st
   const CommandSyntax syntax = DialogSyntax(pszUsage, pszSummary, strPlugin, strScenario);
   if (!ParseCommandLine(syntax, args, bHelp, strError)) return Fail(kExitUsage, strError);
   if (bHelp) {
-    WriteStandardText(false, CommandHelp(syntax));
-    return kExitOk;
+    return Print(CommandHelp(syntax)) ? kExitOk : kExitFailure;
   }
   PluginModule plugin;
   if (!plugin.Load(ResolvePluginPath(strPlugin), strError)) return Fail(kExitFailure, strError);
   std::optional<int> nResult;
   const bool bPlayed = PlayModal(strScenario, [&] { return show(plugin.Exports()); }, nResult, strError);
-  if (nResult) WriteStandardText(false, std::to_string(*nResult) + "\n");
+  if (nResult && !Print(std::to_string(*nResult) + "\n")) return kExitFailure;
   return bPlayed ? kExitOk : Fail(kExitFailure, strError);
 }
 

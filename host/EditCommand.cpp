@@ -164,9 +164,11 @@ int Edit(const EditOptions &options) {
     chip.astrSettings.clear();   // already in it, under what the sheet made of them
     if (!RenderChip(chip, newBlock, output, strError)) return Fail(kExitFailure, strError);
   }
-  if (!WriteOutputFiles(OutputsOf(options, std::move(newBlock), std::move(output)), strError))
-    return Fail(kExitFailure, strError);
-  WriteStandardText(false, strNewTextUtf8 + "\n");
+  // The text goes out first: the files take their names only once it has.
+  OutputFiles files(OutputsOf(options, std::move(newBlock), std::move(output)));
+  if (!files.Stage(strError)) return Fail(kExitFailure, strError);
+  if (!Print(strNewTextUtf8 + "\n")) return kExitFailure;
+  if (!files.Commit(strError)) return Fail(kExitFailure, strError);
   return kExitOk;
 }
 
@@ -185,8 +187,7 @@ int RunEdit(const std::vector<std::string> &args) {
   const CommandSyntax syntax = EditSyntax(options);
   if (!ParseCommandLine(syntax, args, options.chip.bHelp, strError)) return Fail(kExitUsage, strError);
   if (options.chip.bHelp) {
-    WriteStandardText(false, CommandHelp(syntax));
-    return kExitOk;
+    return Print(CommandHelp(syntax)) ? kExitOk : kExitFailure;
   }
   return Edit(options);
 }

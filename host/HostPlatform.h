@@ -16,8 +16,8 @@ std::string ExecutableDirectory();
 
 // Writes UTF-8 text to standard output (bError false) or standard error. A console gets it as
 // Unicode, which shows it whatever the console's code page; a file or a pipe gets the UTF-8
-// bytes.
-void WriteStandardText(bool bError, const std::string &strUtf8);
+// bytes. False when not all of it got there.
+bool WriteStandardText(bool bError, const std::string &strUtf8);
 
 // LoadLibrary with a UTF-8 path.
 HMODULE LoadModule(const std::string &strPath);

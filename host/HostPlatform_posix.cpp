@@ -132,6 +132,6 @@ std::string LastSystemReason() { return SystemReason(errno); }
 
 HMODULE LoadModule(const std::string &strPath) { return LoadLibraryA(strPath.c_str()); }
 
-void WriteStandardText(bool bError, const std::string &strUtf8) {
-  std::fwrite(strUtf8.data(), 1, strUtf8.size(), bError ? stderr : stdout);
+bool WriteStandardText(bool bError, const std::string &strUtf8) {
+  return std::fwrite(strUtf8.data(), 1, strUtf8.size(), bError ? stderr : stdout) == strUtf8.size();
 }

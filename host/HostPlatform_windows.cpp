@@ -190,21 +190,21 @@ HMODULE LoadModule(const std::string &strPath) { return LoadLibraryW(WidePath(st
 
 // The C runtime would write the UTF-8 bytes to a console, which shows them in its code page
 // (932 on a Japanese system) as other characters.
-void WriteStandardText(bool bError, const std::string &strUtf8) {
+bool WriteStandardText(bool bError, const std::string &strUtf8) {
   FILE *pStream = bError ? stderr : stdout;
   const HANDLE h = GetStdHandle(bError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
   DWORD dwMode = 0;
   std::wstring strWide;
   if (h == nullptr || h == INVALID_HANDLE_VALUE || GetFileType(h) != FILE_TYPE_CHAR || !GetConsoleMode(h, &dwMode) ||
       !MultiByteToWide(CP_UTF8, strUtf8, strWide)) {
-    std::fwrite(strUtf8.data(), 1, strUtf8.size(), pStream);
-    return;
+    return std::fwrite(strUtf8.data(), 1, strUtf8.size(), pStream) == strUtf8.size();
   }
-  std::fflush(pStream);
+  if (std::fflush(pStream) != 0) return false;
   for (size_t nDone = 0; nDone < strWide.size();) {
     const DWORD nChunk = static_cast<DWORD>(std::min<size_t>(strWide.size() - nDone, 8192));
     DWORD nWritten = 0;
-    if (!WriteConsoleW(h, strWide.data() + nDone, nChunk, &nWritten, nullptr) || nWritten == 0) return;
+    if (!WriteConsoleW(h, strWide.data() + nDone, nChunk, &nWritten, nullptr) || nWritten == 0) return false;
     nDone += nWritten;
   }
+  return true;
 }

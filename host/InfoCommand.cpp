@@ -30,6 +30,5 @@ int RunInfo(const std::vector<std::string> &args) {
   if (const std::optional<int> nExit = ReadCommandLine(InfoSyntax(strPlugin), args)) return *nExit;
   PluginModule plugin;
   if (!plugin.Load(ResolvePluginPath(strPlugin), strError)) return Fail(kExitFailure, strError);
-  WriteStandardText(false, IdentificationText(plugin));
-  return kExitOk;
+  return Print(IdentificationText(plugin)) ? kExitOk : kExitFailure;
 }

@@ -1,8 +1,5 @@
 #include "MessageText.h"
 
-#include "Commands.h"
-#include "HostPlatform.h"
-
 namespace {
 
 // The length of the well-formed sequence at i (no overlong forms, no surrogates), 0 for none.
@@ -22,27 +19,25 @@ size_t SequenceLength(const std::string &strText, size_t i) {
 
 }  // namespace
 
+std::string EscapedByte(unsigned char ch) {
+  const char szDigits[] = "0123456789ABCDEF";
+  return std::string("\\x") + szDigits[ch >> 4] + szDigits[ch & 0xF];
+}
+
 std::string MessageLine(const std::string &strText) {
   std::string strLine;
   for (size_t i = 0; i < strText.size();) {
-    const size_t nLength = SequenceLength(strText, i);
-    if (nLength == 0) {
-      strLine += "\xEF\xBF\xBD";
-      ++i;
+    const unsigned char c = static_cast<unsigned char>(strText[i]);
+    size_t nLength = SequenceLength(strText, i);
+    const bool bControl = c < 0x20 || c == 0x7F || (c == 0xC2 && nLength == 2 &&
+                                                     static_cast<unsigned char>(strText[i + 1]) < 0xA0);
+    if (nLength == 0 || bControl) {
+      if (nLength == 0) nLength = 1;
+      for (size_t k = 0; k < nLength; ++k) strLine += EscapedByte(static_cast<unsigned char>(strText[i + k]));
     } else {
-      const char c = strText[i];
-      if (c == '\n' || c == '\r')
-        strLine += ' ';
-      else
-        strLine.append(strText, i, nLength);
-      i += nLength;
+      strLine.append(strText, i, nLength);
     }
+    i += nLength;
   }
   return strLine;
-}
-
-int Fail(int nExitCode, const std::string &strMessage) {
-  // Names from the command line may hold line breaks and bytes that are no text.
-  WriteStandardText(true, "orvocal: " + MessageLine(strMessage) + "\n");
-  return nExitCode;
 }

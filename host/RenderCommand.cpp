@@ -142,8 +142,7 @@ int RunRender(const std::vector<std::string> &args) {
   if (!ParseRenderOptions(args, options, strError)) return Fail(kExitUsage, strError);
   if (options.bColumns && options.nMonths == 0) return Fail(kExitUsage, "--columns needs --months");
   if (options.bHelp) {
-    WriteStandardText(false, RenderHelpText());
-    return kExitOk;
+    return Print(RenderHelpText()) ? kExitOk : kExitFailure;
   }
   return Render(options);
 }

@@ -7,6 +7,7 @@
 #include "PluginModule.h"
 #include "SettingsText.h"
 
+
 namespace {
 
 struct SettingsOptions {
@@ -44,6 +45,5 @@ int RunSettings(const std::vector<std::string> &args) {
   if (!plugin.Load(ResolvePluginPath(options.strPluginPath), strError) ||
       !ReadChipSettings(plugin.Exports(), block, settings, strError))
     return Fail(kExitFailure, strError);
-  WriteStandardText(false, ListSettings(settings));
-  return kExitOk;
+  return Print(ListSettings(settings)) ? kExitOk : kExitFailure;
 }

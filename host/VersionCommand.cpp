@@ -35,14 +35,11 @@ void DescribeVersion(const SyntaxVisitor &visit) {
 int RunVersion(const std::vector<std::string> &args) {
   std::string strPlugin, strError;
   if (const std::optional<int> nExit = ReadCommandLine(VersionSyntax(strPlugin), args)) return *nExit;
-  WriteStandardText(false, "orvocal " ORVO_RELEASE "\n");
+  if (!Print(std::string("orvocal ") + ORVO_RELEASE + "\n")) return kExitFailure;
   const std::string strPath = strPlugin.empty() ? FindDefaultPlugin() : ResolvePluginPath(strPlugin);
-  if (strPath.empty()) {
-    WriteStandardText(false, "plug-in: none found (looked for " + JoinedPlaces() + ")\n");
-    return kExitOk;
-  }
+  if (strPath.empty()) return Print("plug-in: none found (looked for " + JoinedPlaces() + ")\n") ? kExitOk : kExitFailure;
   PluginModule plugin;
   if (!plugin.Load(strPath, strError)) return Fail(kExitFailure, strError);
-  WriteStandardText(false, "plug-in: " + strPath + "\n" + IdentificationText(plugin) + VersionRecordText(plugin));
-  return kExitOk;
+  return Print("plug-in: " + strPath + "\n" + IdentificationText(plugin) + VersionRecordText(plugin)) ? kExitOk
+                                                                                                    : kExitFailure;
 }

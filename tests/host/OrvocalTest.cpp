@@ -94,12 +94,18 @@ class Orvocal : public ScratchFolderTest {
  protected:
   // Runs orvocal in the scratch directory with the given arguments.
   RunResult Run(const std::vector<std::string> &args) const {
-    const fs::path out = m_dir / "stdout.txt", err = m_dir / "stderr.txt";
+    const fs::path out = m_dir / "stdout.txt";
+    RunResult result = RunTo(out, args);
+    result.strOut = ReadText(out);
+    fs::remove(out);
+    return result;
+  }
+  // The same with standard output going to the file or device out.
+  RunResult RunTo(const fs::path &out, const std::vector<std::string> &args) const {
+    const fs::path err = m_dir / "stderr.txt";
     RunResult result;
     result.nExit = RunProgram(ORVOCAL_PATH, args, m_dir, out, err);
-    result.strOut = ReadText(out);
     result.strErr = ReadText(err);
-    fs::remove(out);
     fs::remove(err);
     return result;
   }
@@ -685,6 +691,47 @@ TEST_F(Orvocal, EditCancelledWritesNothing) {
   EXPECT_EQ(result.nExit, 3) << result.strErr;
   EXPECT_EQ(result.strOut, "");
   EXPECT_EQ(Files(), before);
+}
+
+// Text that cannot reach standard output fails the run, which then commits no file.
+TEST_F(Orvocal, StandardOutputThatTakesNothingFailsTheRun) {
+  ASSERT_EQ(Run({"render", "-o", "factory.png", "--save", "factory.blk"}).nExit, 0);
+  const std::map<std::string, std::string> before = Files();
+  const std::vector<std::vector<std::string>> cases = {
+      {"--help"},
+      {"render", "--help"},
+      {"info"},
+      {"settings", "factory.blk"},
+      {"about", "--scenario", std::string(ORVO_SCENARIO_DIR) + "/about-ok.txt"},
+      {"edit", "2003/1", "--save", "e.blk", "-o", "e.png", "--scenario", SheetScenario("sheet-ok.txt")},
+  };
+  for (const std::vector<std::string> &args : cases) {
+    const RunResult result = RunTo(ORVO_FULL_DEVICE, args);
+    const std::string strCase = ::testing::PrintToString(args);
+    EXPECT_EQ(result.nExit, 1) << strCase;
+    EXPECT_TRUE(UnixLines(result.strErr).starts_with("orvocal: cannot write to standard output: "))
+        << strCase << ": " << result.strErr;
+    EXPECT_EQ(std::count(result.strErr.begin(), result.strErr.end(), '\n'), 1) << strCase << ": " << result.strErr;
+    EXPECT_EQ(Files(), before) << strCase;
+  }
+}
+
+// Control bytes of names and scenario texts reach standard error as \xHH, as settings prints
+// them: none acts on the terminal, none cuts the line.
+TEST_F(Orvocal, ControlBytesInMessagesAreEscaped) {
+  RunResult result = Run({"render", "--data", "a\x1B[31mb\x07" "c\nd\x7F"});
+  EXPECT_NE(result.strErr.find("a\\x1B[31mb\\x07c\\x0Ad\\x7F: "), std::string::npos) << result.strErr;
+  const char abScenario[] = "expect caption \"x\x1B\x00y\"\n";
+  WriteBytes(m_dir / "caption.txt", std::vector<unsigned char>(abScenario, abScenario + sizeof abScenario - 1));
+  result = Run({"about", "--scenario", "caption.txt"});
+  EXPECT_EQ(result.nExit, 1);
+  EXPECT_NE(result.strErr.find("\"x\\x1B\\x00y\""), std::string::npos) << result.strErr;
+  for (const std::string &strErr : {result.strErr, Run({"render", "--data", "\x1B\xC2\x9B"}).strErr}) {
+    EXPECT_EQ(std::count(strErr.begin(), strErr.end(), '\n'), 1) << strErr;
+    const auto IsControl = [](char c) { return c != '\n' && c != '\r' && static_cast<unsigned char>(c) < 0x20; };
+    EXPECT_EQ(std::count_if(strErr.begin(), strErr.end(), IsControl), 0) << strErr;
+  }
+  EXPECT_NE(Run({"render", "--data", "\x1B\xC2\x9B"}).strErr.find("\\x1B\\xC2\\x9B"), std::string::npos);
 }
 
 }  // namespace
