@@ -22,14 +22,14 @@ bool ReadDigits(const char *pBegin, const char *pEnd, int &n) {
   return true;
 }
 
-int HexDigit(char c) {
+}  // namespace
+
+int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-
-}  // namespace
 
 bool ParseFileName(const std::string &strText, std::string &strName) {
   strName = strText;
@@ -49,8 +49,8 @@ bool ParseColour(const std::string &strText, COLORREF &cr) {
   if (strHex.size() != 6) return false;
   int anChannel[3];
   for (int i = 0; i < 3; ++i) {
-    int nHigh = HexDigit(strHex[2 * i]);
-    int nLow = HexDigit(strHex[2 * i + 1]);
+    int nHigh = HexDigitValue(strHex[2 * i]);
+    int nLow = HexDigitValue(strHex[2 * i + 1]);
     if (nHigh < 0 || nLow < 0) return false;
     anChannel[i] = nHigh * 16 + nLow;
   }

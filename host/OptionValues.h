@@ -5,6 +5,8 @@
 
 #include <string>
 
+// The value of a hexadecimal digit in either case, -1 for any other character.
+int HexDigitValue(char c);
 // Any name but the empty one.
 bool ParseFileName(const std::string &strText, std::string &strName);
 // A decimal integer within [nMin, nMax], nothing else around it.

@@ -141,7 +141,8 @@ void OutputFiles::RollBack(std::string &strError) {
     if (output.strBackup.empty()) {
       output.folder.Remove(output.strName);
     } else if (!output.folder.Rename(output.strBackup, output.strName, strReason)) {
-      strError += "; what " + output.file.strPath + " held is now " + BesideTarget(output.file.strPath, output.strBackup);
+      strError +=
+          "; what " + output.file.strPath + " held is now " + BesideTarget(output.file.strPath, output.strBackup);
     }
     output.strBackup.clear();
     output.bCommitted = false;

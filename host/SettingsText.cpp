@@ -1,25 +1,27 @@
 #include "SettingsText.h"
 
 #include "HostPlatform.h"
+#include "MessageText.h"
+
+#include "OptionValues.h"
 
 #include "settings/SettingFields.h"
 
-#include <cstdio>
-
 namespace {
 
-// Bytes below 0x20, 0x7F and, with bAboveAscii, every byte above it as \xHH, so that a
-// value stays on its line whatever a damaged block holds.
+// A backslash as \\, control bytes as \xHH and, with bAboveAscii, every byte above ASCII as
+// \xHH, so that a value stays on its line whatever a damaged block holds and --set reads it
+// back to the same bytes.
 std::string EscapedBytes(const std::string &strBytes, bool bAboveAscii) {
   std::string strText;
-  for (unsigned char ch : strBytes) {
-    if (ch >= 0x20 && ch != 0x7F && (ch < 0x80 || !bAboveAscii)) {
-      strText += static_cast<char>(ch);
-    } else {
-      char szEscape[5];
-      std::snprintf(szEscape, sizeof szEscape, "\\x%02X", ch);
-      strText += szEscape;
-    }
+  for (const char c : strBytes) {
+    const unsigned char ch = static_cast<unsigned char>(c);
+    if (ch == '\\')
+      strText += "\\\\";
+    else if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && bAboveAscii))
+      strText += EscapedByte(ch);
+    else
+      strText += c;
   }
   return strText;
 }
@@ -27,6 +29,49 @@ std::string EscapedBytes(const std::string &strBytes, bool bAboveAscii) {
 std::string ToUtf8(const std::string &strCp932) {
   std::string strUtf8;
   return Cp932ToUtf8(strCp932, strUtf8) ? EscapedBytes(strUtf8, false) : EscapedBytes(strCp932, true);
+}
+
+// The byte "\xHH" at i stands for, -1 for none.
+int EscapedByteAt(const std::string &strText, size_t i) {
+  if (i + 3 >= strText.size() || strText[i] != '\\' || strText[i + 1] != 'x') return -1;
+  const int nHigh = HexDigitValue(strText[i + 2]), nLow = HexDigitValue(strText[i + 3]);
+  return nHigh < 0 || nLow < 0 ? -1 : nHigh * 16 + nLow;
+}
+
+// The code page 932 bytes of a --set text: \\ is a backslash, \xHH the byte HH, any other
+// backslash itself, and the text between them converted from UTF-8.
+bool ResolveEscapes(const std::string &strUtf8, std::string &strCp932, std::string &strError) {
+  std::string strBytes, strRun;
+  bool bConverted = true;
+  const auto Flush = [&] {
+    std::string strConverted;
+    bConverted = bConverted && Utf8ToCp932(strRun, strConverted);
+    strBytes += strConverted;
+    strRun.clear();
+  };
+  for (size_t i = 0; i < strUtf8.size(); ++i) {
+    const int nByte = EscapedByteAt(strUtf8, i);
+    if (nByte >= 0) {
+      Flush();
+      strBytes += static_cast<char>(nByte);
+      i += 3;
+    } else {
+      const bool bBackslash = strUtf8.compare(i, 2, "\\\\") == 0;
+      strRun += strUtf8[i];
+      if (bBackslash) ++i;
+    }
+  }
+  Flush();
+  if (!bConverted) {
+    strError = "--set '" + strUtf8 + "' has characters outside code page 932";
+    return false;
+  }
+  if (strBytes.find('\0') != std::string::npos) {
+    strError = "--set '" + strUtf8 + "': a value holds no \\x00";
+    return false;
+  }
+  strCp932 = std::move(strBytes);
+  return true;
 }
 
 }  // namespace
@@ -45,10 +90,7 @@ bool ApplySettingTexts(const std::vector<std::string> &astrAssignments, CCalenda
                        std::string &strError) {
   for (const std::string &strAssignment : astrAssignments) {
     std::string strCp932;
-    if (!Utf8ToCp932(strAssignment, strCp932)) {
-      strError = "--set '" + strAssignment + "' has characters outside code page 932";
-      return false;
-    }
+    if (!ResolveEscapes(strAssignment, strCp932, strError)) return false;
     CString strReason;
     if (!ApplySetting(settings, strCp932.c_str(), strReason)) {
       strError = "--set: " + ToUtf8(static_cast<LPCSTR>(strReason));

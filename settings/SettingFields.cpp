@@ -76,11 +76,11 @@ CString DescribeKind(const CSettingField &field) {
       break;
     case settingFont:
       strText.Format("a font FACE,HEIGHT,WEIGHT[,italic][,underline][,strikeout][,charset=N] with a face "
-                     "of at most %d bytes without control characters, a height from %d to %d, a weight from 0 to %d and N from 0 to 255",
+                     "of at most %d bytes, a height from %d to %d, a weight from 0 to %d and N from 0 to 255",
                      LF_FACESIZE - 1, kMinFontHeight, kMaxFontHeight, kMaxFontWeight);
       break;
     case settingPath:
-      strText.Format("a path of at most %d bytes without control characters", kMaxPathLength);
+      strText.Format("a path of at most %d bytes", kMaxPathLength);
       break;
     case settingRules:
       strText = "a holiday rule such as \" 1月  1日\", \" 1月 第2月曜日\" or 0x0101";

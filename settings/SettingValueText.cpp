@@ -11,15 +11,6 @@ constexpr int kMaxCharset = 255;
 
 BOOL IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
-// Names and paths are one line of text: no byte of CP932 text below 0x20 or 0x7F is part of
-// a character.
-BOOL HasControlCharacter(LPCSTR psz) {
-  for (; *psz != '\0'; ++psz) {
-    if (static_cast<unsigned char>(*psz) < 0x20 || *psz == 0x7F) return TRUE;
-  }
-  return FALSE;
-}
-
 int HexDigitValue(char ch) {
   if (ch >= '0' && ch <= '9') return ch - '0';
   if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
@@ -130,8 +121,7 @@ BOOL ParseFont(LPCSTR pszText, LOGFONT &lf) {
   const CString strText(pszText);
   int nStart = 0;
   const CString strFace = NextItem(strText, nStart);
-  if (strFace.GetLength() >= static_cast<int>(sizeof lf.lfFaceName) || HasControlCharacter(strFace) || nStart < 0)
-    return FALSE;
+  if (strFace.GetLength() >= static_cast<int>(sizeof lf.lfFaceName) || nStart < 0) return FALSE;
   int nHeight = 0;
   int nWeight = 0;
   if (!ParseNumber(NextItem(strText, nStart), kMinFontHeight, kMaxFontHeight, nHeight) || nStart < 0 ||
@@ -160,7 +150,7 @@ BOOL ParseFont(LPCSTR pszText, LOGFONT &lf) {
 }
 
 BOOL ParsePath(LPCSTR pszText, CString &strPath) {
-  if (strlen(pszText) > static_cast<size_t>(kMaxPathLength) || HasControlCharacter(pszText)) return FALSE;
+  if (strlen(pszText) > static_cast<size_t>(kMaxPathLength)) return FALSE;
   strPath = pszText;
   return TRUE;
 }

@@ -14,15 +14,17 @@ CString FormatColour(COLORREF cr);
 BOOL ParseColour(LPCSTR pszText, COLORREF &cr);
 
 // "FACE,HEIGHT,WEIGHT" then, as set, ",italic", ",underline", ",strikeout" and ",charset=N"
-// for a character set other than DEFAULT_CHARSET; the face has no control characters. Parsing sets exactly those parts (an
-// effect or character set left out is off or DEFAULT_CHARSET) and keeps the font's others.
+// for a character set other than DEFAULT_CHARSET; the face has no comma. Parsing sets exactly
+// those parts (an effect or character set left out is off or DEFAULT_CHARSET) and keeps the
+// font's others. Faces and paths take any byte, as the settings sheet does; whoever prints them
+// keeps them on their line.
 constexpr int kMinFontHeight = -1000;
 constexpr int kMaxFontHeight = 1000;
 constexpr int kMaxFontWeight = 1000;
 CString FormatFont(const LOGFONT &lf);
 BOOL ParseFont(LPCSTR pszText, LOGFONT &lf);
 
-// The path as it stands; at most kMaxPathLength bytes, no control characters.
+// The path as it stands; at most kMaxPathLength bytes.
 BOOL ParsePath(LPCSTR pszText, CString &strPath);
 
 // The holiday list's lines joined by ", ", a word the list cannot build as 0xHHHH; empty for

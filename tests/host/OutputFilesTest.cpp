@@ -162,7 +162,8 @@ TEST_F(OutputFilesTest, FolderTellsATakenNameFromAGoneFile) {
   EXPECT_EQ(Contents(), (std::map<std::string, std::string>{{"a", "old"}, {"b", ""}, {"c", "old"}}));
   EXPECT_TRUE(folder.Holds("c"));
   EXPECT_FALSE(folder.Holds("gone"));
-  for (const char *pszBad : {"", "sub/", "."}) EXPECT_FALSE(OutputFolder().Open(PathOf(pszBad), strName, strReason)) << pszBad;
+  for (const char *pszBad : {"", "sub/", "."})
+    EXPECT_FALSE(OutputFolder().Open(PathOf(pszBad), strName, strReason)) << pszBad;
   EXPECT_FALSE(OutputFolder().Open(PathOf("missing/a"), strName, strReason));
 }
 

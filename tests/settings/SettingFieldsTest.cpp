@@ -41,6 +41,9 @@ const FieldCase kFieldCases[] = {
     {"background", "1", "m_nBackground"},
     {"bitmap-placement", "2", "m_nBitmapPlacement"},
     {"bitmap-path", "C:\\壁紙\\ソフト 1.bmp", "m_strBitmapPath"},
+    // Any byte the sheet takes: the host prints control bytes escaped.
+    {"bitmap-path", "a\tb\x1B", "m_strBitmapPath"},
+    {"title-font", "IPA\nGothic,-19,700", "m_lfTitle"},
     {"week-start", "6", "m_nWeekStart"},
     {"rest-day", "1", "m_nRestDay"},
     {"bridge-holidays", "0", "m_bBridgeHolidays"},
@@ -161,8 +164,7 @@ TEST(SettingFieldsTest, FaceFillingAllItsBytesPrintsWithinThem) {
 }
 
 const char kFontTakes[] =
-    "a font FACE,HEIGHT,WEIGHT[,italic][,underline][,strikeout][,charset=N] with a face of at most 31 bytes "
-    "without control characters, "
+    "a font FACE,HEIGHT,WEIGHT[,italic][,underline][,strikeout][,charset=N] with a face of at most 31 bytes, "
     "a height from -1000 to 1000, a weight from 0 to 1000 and N from 0 to 255";
 const char kRuleTakes[] = "a holiday rule such as \" 1月  1日\", \" 1月 第2月曜日\" or 0x0101";
 
@@ -194,13 +196,11 @@ TEST(SettingFieldsTest, ValuesTheFieldCannotHoldAreRefusedAndChangeNothing) {
       {"title-font=" + strLongFace + ",-19,700", "title-font: \"" + strLongFace + ",-19,700\" is not " + kFontTakes},
       {"title-font=IPAGothic,-1001,700", "title-font: \"IPAGothic,-1001,700\" is not " + std::string(kFontTakes)},
       {"title-font=IPAGothic,-19,1001", "title-font: \"IPAGothic,-19,1001\" is not " + std::string(kFontTakes)},
-      {"title-font=IPA\nGothic,-19,700", "title-font: \"IPA\nGothic,-19,700\" is not " + std::string(kFontTakes)},
       {"title-font=IPAGothic,-19,700,bold", "title-font: \"IPAGothic,-19,700,bold\" is not " + std::string(kFontTakes)},
       {"title-font=IPAGothic,-19,700,charset=256",
        "title-font: \"IPAGothic,-19,700,charset=256\" is not " + std::string(kFontTakes)},
       {"bitmap-path=" + strLongPath,
-       "bitmap-path: \"" + strLongPath + "\" is not a path of at most 256 bytes without control characters"},
-      {"bitmap-path=a\tb", "bitmap-path: \"a\tb\" is not a path of at most 256 bytes without control characters"},
+       "bitmap-path: \"" + strLongPath + "\" is not a path of at most 256 bytes"},
       {"holidays=1月 1日, 13月 1日", "holidays: \"13月 1日\" is not " + std::string(kRuleTakes)},
       {"holidays=1月 32日", "holidays: \"1月 32日\" is not " + std::string(kRuleTakes)},
       {"holidays=1月 0日", "holidays: \"1月 0日\" is not " + std::string(kRuleTakes)},
