@@ -699,6 +699,7 @@ TEST_F(Orvocal, StandardOutputThatTakesNothingFailsTheRun) {
   const std::map<std::string, std::string> before = Files();
   const std::vector<std::vector<std::string>> cases = {
       {"--help"},
+      {"--version"},
       {"render", "--help"},
       {"info"},
       {"settings", "factory.blk"},
