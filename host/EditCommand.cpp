@@ -186,8 +186,10 @@ int RunEdit(const std::vector<std::string> &args) {
   std::string strError;
   const CommandSyntax syntax = EditSyntax(options);
   if (!ParseCommandLine(syntax, args, options.chip.bHelp, strError)) return Fail(kExitUsage, strError);
-  if (options.chip.bHelp) {
-    return Print(CommandHelp(syntax)) ? kExitOk : kExitFailure;
-  }
+  if (options.chip.bHelp) return Print(CommandHelp(syntax)) ? kExitOk : kExitFailure;
+  if (const std::string strSheet = SheetOptionsError(options.chip); !strSheet.empty())
+    return Fail(kExitUsage, strSheet);
+  if ((options.chip.nMonths > 0 || options.chip.bColumns) && !options.bRender)
+    return Fail(kExitUsage, "--months and --columns draw the edited chip into -o FILE, which is not given");
   return Edit(options);
 }

@@ -55,6 +55,12 @@ bool OutputFiles::Check(std::string &strError) const {
       strError = file.strOption + " " + file.strPath + " names something that is not a file";
       return false;
     }
+    OutputFolder folder;
+    std::string strName, strReason;
+    if (!folder.Open(file.strPath, strName, strReason) || !folder.Writable(strReason)) {
+      strError = "cannot write " + file.strPath + ": " + strReason;
+      return false;
+    }
     for (size_t j = 0; j < i; ++j) {
       if (NameSameFile(file.strPath, m_aOutputs[j].file.strPath)) {
         strError = m_aOutputs[j].file.strOption + " and " + file.strOption + " name the same file";

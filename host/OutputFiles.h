@@ -22,8 +22,9 @@ class OutputFiles {
   OutputFiles(const OutputFiles &) = delete;
   OutputFiles &operator=(const OutputFiles &) = delete;
 
-  // Refuses, before anything is written, a target that exists but is no regular file and two
-  // outputs that name one file (compared as files: another spelling of it or a link to it).
+  // Refuses, before anything is written, a target that exists but is no regular file, one whose
+  // folder is missing or takes no new file, and two outputs that name one file (compared as
+  // files: another spelling of it or a link to it).
   bool Check(std::string &strError) const;
   // Checks, then writes every file under its new name; nothing has a target's name yet.
   bool Stage(std::string &strError);

@@ -20,6 +20,8 @@ class OutputFolder {
   // ".", "..") or a folder that cannot be opened.
   bool Open(const std::string &strFilePath, std::string &strName, std::string &strReason);
 
+  // Whether a file can be made in the folder; strReason says why not.
+  bool Writable(std::string &strReason) const;
   // Whether the name is taken, by anything (a dangling link too).
   bool Holds(const std::string &strName) const;
   // Creates the file, which must not exist yet, holding the bytes, written through to the disk.

@@ -103,6 +103,12 @@ bool OutputFolder::Open(const std::string &strFilePath, std::string &strName, st
   return true;
 }
 
+bool OutputFolder::Writable(std::string &strReason) const {
+  if (faccessat(m_pHandle->fd, ".", W_OK | X_OK, AT_EACCESS) == 0) return true;
+  strReason = LastSystemReason();
+  return false;
+}
+
 bool OutputFolder::Holds(const std::string &strName) const {
   struct stat st {};
   return fstatat(m_pHandle->fd, strName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;

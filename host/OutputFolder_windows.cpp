@@ -82,6 +82,20 @@ bool OutputFolder::Open(const std::string &strFilePath, std::string &strName, st
   return true;
 }
 
+// A file that goes when its handle closes: permissions and read-only volumes are only known by
+// trying.
+bool OutputFolder::Writable(std::string &strReason) const {
+  const std::string strProbe = ".orvocal-probe-" + std::to_string(GetCurrentProcessId());
+  HANDLE h = CreateFileW(m_pHandle->Path(strProbe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                         FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (h == INVALID_HANDLE_VALUE && !IsTaken(GetLastError())) {
+    strReason = LastSystemReason();
+    return false;
+  }
+  if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+  return true;
+}
+
 bool OutputFolder::Holds(const std::string &strName) const {
   return GetFileAttributesW(m_pHandle->Path(strName).c_str()) != INVALID_FILE_ATTRIBUTES ||
          !IsMissing(GetLastError());

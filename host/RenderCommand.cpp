@@ -140,7 +140,7 @@ int RunRender(const std::vector<std::string> &args) {
   RenderOptions options;
   std::string strError;
   if (!ParseRenderOptions(args, options, strError)) return Fail(kExitUsage, strError);
-  if (options.bColumns && options.nMonths == 0) return Fail(kExitUsage, "--columns needs --months");
+  if (const std::string strSheet = SheetOptionsError(options); !strSheet.empty()) return Fail(kExitUsage, strSheet);
   if (options.bHelp) {
     return Print(RenderHelpText()) ? kExitOk : kExitFailure;
   }

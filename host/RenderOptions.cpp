@@ -80,6 +80,10 @@ void DescribeRender(const SyntaxVisitor &visit) {
   visit(RenderSyntax(options));
 }
 
+std::string SheetOptionsError(const RenderOptions &options) {
+  return options.bColumns && options.nMonths == 0 ? "--columns needs --months" : "";
+}
+
 std::string RenderHelpText() {
   RenderOptions options;
   return CommandHelp(RenderSyntax(options));

@@ -50,5 +50,8 @@ void ResetRenderOptions(RenderOptions &options);
 // The options that describe the chip and its files, for every command that draws one.
 std::vector<OptionRule> RenderRules(RenderOptions &options);
 
+// Why the options of a sheet do not fit together ("--columns needs --months"), "" when they do.
+std::string SheetOptionsError(const RenderOptions &options);
+
 // The help of `orvocal render`, UTF-8.
 std::string RenderHelpText();

@@ -684,6 +684,33 @@ TEST_F(Orvocal, EditWritesTheSheetsTextAndBlockAfterOkAndDrawsThemAsRenderDoes) 
   EXPECT_EQ(Run({"edit", "--set", "no-such-field=1", "--save", "e.blk"}).nExit, 2);
 }
 
+// Outputs that cannot be written are refused before the sheet opens (a usage exit), so that no
+// OK of the user's is lost; so are sheet options that draw nothing.
+TEST_F(Orvocal, EditRefusesItsOutputsBeforeTheSheetOpens) {
+  fs::create_directory(m_dir / "folder");
+  const std::vector<std::vector<std::string>> cases = {
+      {"-o", "no-such-dir/e.png"},
+      {"--save", "no-such-dir/e.blk"},
+      {"--save", "e.blk", "-o", "e.blk"},
+      {"--save", "folder"},
+      {"--columns", "2", "-o", "e.png"},
+      {"--months", "2"},
+      {"--months", "2", "--columns", "2", "--save", "e.blk"},
+  };
+  const std::map<std::string, std::string> before = Files();
+  for (const std::vector<std::string> &bad : cases) {
+    std::vector<std::string> args = {"edit", "--scenario", SheetScenario("sheet-ok.txt")};
+    args.insert(args.end(), bad.begin(), bad.end());
+    const RunResult result = Run(args);
+    const std::string strCase = ::testing::PrintToString(bad);
+    EXPECT_EQ(result.nExit, 2) << strCase << ": " << result.strErr;
+    EXPECT_EQ(result.strOut, "") << strCase;
+    EXPECT_EQ(std::count(result.strErr.begin(), result.strErr.end(), '\n'), 1) << strCase << ": " << result.strErr;
+    EXPECT_EQ(Files(), before) << strCase;
+  }
+  EXPECT_EQ(UnixLines(Run({"edit", "--columns", "2", "-o", "e.png"}).strErr), "orvocal: --columns needs --months\n");
+}
+
 TEST_F(Orvocal, EditCancelledWritesNothing) {
   const std::map<std::string, std::string> before = Files();
   RunResult result = Run({"edit", "+1", "--save", "c.blk", "-o", "c.png", "--scenario",
