@@ -31,7 +31,9 @@ struct EditOptions {
 
 CommandSyntax EditSyntax(EditOptions &o) {
   std::vector<OptionRule> rules = RenderRules(o.chip);
+  // Standard output takes the new text, so neither file can be "-".
   for (OptionRule &rule : rules) {
+    if (std::strcmp(rule.pszLong, "--save") == 0) rule.pszHelp = "write the new saved-data block to FILE";
     if (std::strcmp(rule.pszLong, "--output") != 0) continue;
     rule.pszHelp = "also draw the edited chip into this PNG file, as render does";
     rule.apply = [&o, apply = rule.apply](const std::string &v) { return o.bRender = apply(v); };
@@ -189,6 +191,8 @@ int RunEdit(const std::vector<std::string> &args) {
   if (options.chip.bHelp) return Print(CommandHelp(syntax)) ? kExitOk : kExitFailure;
   if (const std::string strSheet = SheetOptionsError(options.chip); !strSheet.empty())
     return Fail(kExitUsage, strSheet);
+  if ((options.bRender && options.chip.strOutput == "-") || options.chip.strSavePath == "-")
+    return Fail(kExitUsage, "edit prints its new text on standard output: -o and --save take files, not -");
   if ((options.chip.nMonths > 0 || options.chip.bColumns) && !options.bRender)
     return Fail(kExitUsage, "--months and --columns draw the edited chip into -o FILE, which is not given");
   return Edit(options);

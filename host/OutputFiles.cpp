@@ -1,6 +1,7 @@
 #include "OutputFiles.h"
 
 #include "HostPlatform.h"
+#include "StreamIo.h"
 #include "Utf8Path.h"
 
 #include <algorithm>
@@ -17,6 +18,9 @@ namespace {
 // Attempts at a free name beside a target before giving up.
 constexpr int kNameTries = 16;
 
+// The name of standard output as an output's path.
+const char kStandardOutput[] = "-";
+
 // Compared without regard to ASCII case: skipping a name another output may take is always safe.
 bool SameName(const std::string &strA, const std::string &strB) {
   return std::equal(strA.begin(), strA.end(), strB.begin(), strB.end(),
@@ -32,7 +36,12 @@ std::string BesideTarget(const std::string &strTarget, const std::string &strNam
 }  // namespace
 
 OutputFiles::OutputFiles(std::vector<OutputFile> outputs) {
-  for (OutputFile &file : outputs) m_aOutputs.push_back(Output{std::move(file), {}, {}, {}, {}, false});
+  for (OutputFile &file : outputs) {
+    const Way way = file.strPath == kStandardOutput                      ? Way::kStandardOutput
+                    : KindOfTarget(file.strPath) == TargetKind::kStream ? Way::kStream
+                                                                        : Way::kStaged;
+    m_aOutputs.push_back(Output{std::move(file), way, {}, {}, {}, {}, false});
+  }
   std::random_device random;
   char szTag[40];
   std::snprintf(szTag, sizeof szTag, "%lx-%08x%08x", static_cast<unsigned long>(GetCurrentProcessId()), random(),
@@ -49,20 +58,32 @@ OutputFiles::~OutputFiles() {
 bool OutputFiles::Check(std::string &strError) const {
   for (size_t i = 0; i < m_aOutputs.size(); ++i) {
     const OutputFile &file = m_aOutputs[i].file;
-    std::error_code error;
-    const fs::file_status status = fs::status(Utf8Path(file.strPath), error);
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-      strError = file.strOption + " " + file.strPath + " names something that is not a file";
+    if (m_aOutputs[i].way == Way::kStandardOutput) {
+      for (size_t j = 0; j < i; ++j) {
+        if (m_aOutputs[j].way == Way::kStandardOutput) {
+          strError = m_aOutputs[j].file.strOption + " and " + file.strOption + " cannot both be standard output (-)";
+          return false;
+        }
+      }
+      if (StandardOutputIsTerminal()) {
+        strError = file.strOption + " -: standard output is a terminal (send it to a file or a pipe)";
+        return false;
+      }
+      continue;
+    }
+    if (KindOfTarget(file.strPath) == TargetKind::kOther) {
+      strError = file.strOption + " " + file.strPath + " names something that is not a file, a device or a FIFO";
       return false;
     }
     OutputFolder folder;
     std::string strName, strReason;
-    if (!folder.Open(file.strPath, strName, strReason) || !folder.Writable(strReason)) {
+    if (m_aOutputs[i].way == Way::kStaged &&
+        (!folder.Open(file.strPath, strName, strReason) || !folder.Writable(strReason))) {
       strError = "cannot write " + file.strPath + ": " + strReason;
       return false;
     }
     for (size_t j = 0; j < i; ++j) {
-      if (NameSameFile(file.strPath, m_aOutputs[j].file.strPath)) {
+      if (m_aOutputs[j].way != Way::kStandardOutput && NameSameFile(file.strPath, m_aOutputs[j].file.strPath)) {
         strError = m_aOutputs[j].file.strOption + " and " + file.strOption + " name the same file";
         return false;
       }
@@ -102,13 +123,13 @@ bool OutputFiles::Stage(std::string &strError) {
   // Every folder first: a new name must be none of the targets'.
   for (Output &output : m_aOutputs) {
     std::string strReason;
-    if (!output.folder.Open(output.file.strPath, output.strName, strReason)) {
+    if (output.way == Way::kStaged && !output.folder.Open(output.file.strPath, output.strName, strReason)) {
       strError = "cannot write " + output.file.strPath + ": " + strReason;
       return false;
     }
   }
   for (Output &output : m_aOutputs) {
-    if (!StageOne(output, strError)) {
+    if (output.way == Way::kStaged && !StageOne(output, strError)) {
       for (Output &staged : m_aOutputs) {
         if (!staged.strTemp.empty()) staged.folder.Remove(staged.strTemp);
         staged.strTemp.clear();
@@ -155,9 +176,26 @@ void OutputFiles::RollBack(std::string &strError) {
   }
 }
 
+bool OutputFiles::WriteStreams(std::string &strError) {
+  for (const Output &output : m_aOutputs) {
+    std::string strReason;
+    bool bOk = true;
+    if (output.way == Way::kStandardOutput) {
+      if (!(bOk = WriteStandardOutput(output.file.bytes, strReason)))
+        strError = "cannot write " + output.file.strOption + " to standard output: " + strReason;
+    } else if (output.way == Way::kStream && !(bOk = WriteToStream(output.file.strPath, output.file.bytes, strReason))) {
+      strError = "cannot write " + output.file.strPath + ": " + strReason;
+    }
+    if (!bOk) return false;
+  }
+  return true;
+}
+
 bool OutputFiles::Commit(std::string &strError) {
-  bool bOk = true;
+  bool bOk = WriteStreams(strError);
   for (Output &output : m_aOutputs) {
+    if (!bOk) break;
+    if (output.way != Way::kStaged) continue;
     std::string strReason;
     bOk = KeepOld(output, strError);
     if (bOk && !(bOk = output.folder.Rename(output.strTemp, output.strName, strReason)))

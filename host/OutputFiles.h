@@ -2,6 +2,8 @@
 // own beside its target and takes the target's name only once every file is written; when one
 // cannot take its name, the ones that already did get back what was there before. The new
 // names are this run's own, so that runs writing one target at once never take each other's.
+// Standard output ("-"), a device or a FIFO cannot be staged: they are written directly, before
+// the files take their names, which they then do only when those writes succeeded.
 #pragma once
 
 #include "OutputFolder.h"
@@ -22,18 +24,22 @@ class OutputFiles {
   OutputFiles(const OutputFiles &) = delete;
   OutputFiles &operator=(const OutputFiles &) = delete;
 
-  // Refuses, before anything is written, a target that exists but is no regular file, one whose
-  // folder is missing or takes no new file, and two outputs that name one file (compared as
-  // files: another spelling of it or a link to it).
+  // Refuses, before anything is written, a target that is neither a regular file nor a device
+  // or FIFO, one whose folder is missing or takes no new file, two outputs that name one file
+  // (compared as files: another spelling of it or a link to it) or both standard output, and
+  // standard output when it is a terminal.
   bool Check(std::string &strError) const;
   // Checks, then writes every file under its new name; nothing has a target's name yet.
   bool Stage(std::string &strError);
-  // Every staged file takes its target's name, in order, or none keeps it.
+  // The outputs that are streams get their bytes, then every staged file takes its target's
+  // name, in order, or none keeps it.
   bool Commit(std::string &strError);
 
  private:
+  enum class Way { kStaged, kStream, kStandardOutput };
   struct Output {
     OutputFile file;
+    Way way = Way::kStaged;
     OutputFolder folder;    // once staging began
     std::string strName;    // the target's name in its folder
     std::string strTemp;    // the staged file's name, until it takes the target's
@@ -44,6 +50,7 @@ class OutputFiles {
   std::string NewName(const Output &output, const char *pszKind);
   bool StageOne(Output &output, std::string &strError);
   bool KeepOld(Output &output, std::string &strError);
+  bool WriteStreams(std::string &strError);
   void RollBack(std::string &strError);
 
   std::vector<Output> m_aOutputs;

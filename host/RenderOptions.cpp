@@ -14,7 +14,7 @@ const char *const kDefaultFace = "ＭＳ ゴシック";
 
 std::vector<OptionRule> RenderRules(RenderOptions &o) {
   return {
-          {"--output", "-o", "FILE", "PNG file to write (default calendar.png)", "a file name",
+          {"--output", "-o", "FILE", "PNG file to write, - for standard output (default calendar.png)", "a file name",
            [&o](const std::string &v) { return ParseFileName(v, o.strOutput); }},
           {"--size", nullptr, "WxH", "picture size in pixels (default: the chip's own size)",
            "WxH, each side 1 to 4096",
@@ -33,9 +33,9 @@ std::vector<OptionRule> RenderRules(RenderOptions &o) {
            [&o](const std::string &v) { return ParseColour(v, o.crBack); }},
           {"--today", nullptr, "YYYY-MM-DD", "the date the chip takes as today", "a date YYYY-MM-DD",
            [&o](const std::string &v) { return o.bToday = ParseDate(v, o.nYear, o.nMonth, o.nDay); }},
-          {"--data", nullptr, "FILE", "saved-data block to give the chip (its settings)", "a file name",
+          {"--data", nullptr, "FILE", "saved-data block to give the chip (its settings), - for standard input", "a file name",
            [&o](const std::string &v) { return ParseFileName(v, o.strDataPath); }},
-          {"--save", nullptr, "FILE", "write the chip's saved-data block to FILE", "a file name",
+          {"--save", nullptr, "FILE", "write the chip's saved-data block to FILE, - for standard output", "a file name",
            [&o](const std::string &v) { return ParseFileName(v, o.strSavePath); }},
           SettingOption(o.astrSettings),
           {"--months", nullptr, "N",

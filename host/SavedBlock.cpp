@@ -1,6 +1,7 @@
 #include "SavedBlock.h"
 
 #include "HostPlatform.h"
+#include "StreamIo.h"
 
 namespace {
 
@@ -19,12 +20,15 @@ ByteVector EmptySavedBlock() { return ByteVector(4, 0); }
 bool ReadSavedBlockFile(const std::string &strPath, ByteVector &block, std::string &strError) {
   std::vector<unsigned char> bytes;
   std::string strReason;
-  if (!ReadRegularFile(strPath, kMaxBlockBytes, bytes, strReason)) {
-    strError = "cannot read the saved-data file " + strPath + ": " + strReason;
+  const bool bStandardInput = strPath == "-";
+  const std::string strSource = bStandardInput ? std::string("standard input") : "the saved-data file " + strPath;
+  if (!(bStandardInput ? ReadStandardInput(kMaxBlockBytes, bytes, strReason)
+                       : ReadRegularFile(strPath, kMaxBlockBytes, bytes, strReason))) {
+    strError = "cannot read " + strSource + ": " + strReason;
     return false;
   }
   if (bytes.size() < 4 || ReadLength(bytes.data()) > bytes.size() - 4) {
-    strError = "the saved-data file " + strPath + " is not a complete block";
+    strError = strSource + " holds no complete block";
     return false;
   }
   block.assign(bytes.begin(), bytes.begin() + 4 + ReadLength(bytes.data()));

@@ -14,8 +14,8 @@ using ByteVector = std::vector<BYTE>;
 // The block with n = 0, which leaves a new chip at its factory settings.
 ByteVector EmptySavedBlock();
 
-// Reads a block file: at least the length field and n bytes behind it. Bytes after those are
-// not part of the block and are dropped.
+// Reads a block file ("-": standard input): at least the length field and n bytes behind it.
+// Bytes after those are not part of the block and are dropped.
 bool ReadSavedBlockFile(const std::string &strPath, ByteVector &block, std::string &strError);
 
 // Copies the framed block (n + 4 bytes) out of the global memory the plug-in wrote it into,

@@ -19,7 +19,8 @@ CommandSyntax SettingsSyntax(SettingsOptions &o) {
   return CommandSyntax{
       "orvocal settings [OPTIONS] FILE",
       "Prints the settings a chip takes from the saved-data block in FILE (as render --save\n"
-      "writes and --data reads it), one NAME=VALUE line per field, as render --set takes them.\n",
+      "writes and --data reads it; - for standard input), one NAME=VALUE line per field, as\n"
+      "render --set takes them.\n",
       {PluginOption(o.strPluginPath)},
       "FILE",
       [&o](const std::string &v) { o.strBlockPath = v; },

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -93,18 +94,20 @@ SIZE PluginDefaultSize(int nYear, int nMonth, int nDay) {
 class Orvocal : public ScratchFolderTest {
  protected:
   // Runs orvocal in the scratch directory with the given arguments.
-  RunResult Run(const std::vector<std::string> &args) const {
+  RunResult Run(const std::vector<std::string> &args) const { return RunFrom(ORVO_NULL_DEVICE, args); }
+  // The same with standard input read from the file in.
+  RunResult RunFrom(const fs::path &in, const std::vector<std::string> &args) const {
     const fs::path out = m_dir / "stdout.txt";
-    RunResult result = RunTo(out, args);
+    RunResult result = RunTo(in, out, args);
     result.strOut = ReadText(out);
     fs::remove(out);
     return result;
   }
   // The same with standard output going to the file or device out.
-  RunResult RunTo(const fs::path &out, const std::vector<std::string> &args) const {
+  RunResult RunTo(const fs::path &in, const fs::path &out, const std::vector<std::string> &args) const {
     const fs::path err = m_dir / "stderr.txt";
     RunResult result;
-    result.nExit = RunProgram(ORVOCAL_PATH, args, m_dir, out, err);
+    result.nExit = RunProgram(ORVOCAL_PATH, args, m_dir, in, out, err);
     result.strErr = ReadText(err);
     fs::remove(err);
     return result;
@@ -236,7 +239,6 @@ TEST_F(Orvocal, BadArgumentsFailWithOneLineAndWriteNothing) {
   if (MakeFifo(m_dir / "fifo")) {
     cases.push_back({{"--data", "fifo"}, 1});
     cases.push_back({{"--plugin", "fifo"}, 1});
-    cases.push_back({{"--save", "fifo"}, 2});
   }
   // A link to the picture is the picture.
   std::error_code error;
@@ -696,6 +698,9 @@ TEST_F(Orvocal, EditRefusesItsOutputsBeforeTheSheetOpens) {
       {"--columns", "2", "-o", "e.png"},
       {"--months", "2"},
       {"--months", "2", "--columns", "2", "--save", "e.blk"},
+      // The new text goes to standard output.
+      {"-o", "-"},
+      {"--save", "-"},
   };
   const std::map<std::string, std::string> before = Files();
   for (const std::vector<std::string> &bad : cases) {
@@ -734,7 +739,7 @@ TEST_F(Orvocal, StandardOutputThatTakesNothingFailsTheRun) {
       {"edit", "2003/1", "--save", "e.blk", "-o", "e.png", "--scenario", SheetScenario("sheet-ok.txt")},
   };
   for (const std::vector<std::string> &args : cases) {
-    const RunResult result = RunTo(ORVO_FULL_DEVICE, args);
+    const RunResult result = RunTo(ORVO_NULL_DEVICE, ORVO_FULL_DEVICE, args);
     const std::string strCase = ::testing::PrintToString(args);
     EXPECT_EQ(result.nExit, 1) << strCase;
     EXPECT_TRUE(UnixLines(result.strErr).starts_with("orvocal: cannot write to standard output: "))
@@ -762,4 +767,52 @@ TEST_F(Orvocal, ControlBytesInMessagesAreEscaped) {
   EXPECT_NE(Run({"render", "--data", "\x1B\xC2\x9B"}).strErr.find("\\x1B\\xC2\\x9B"), std::string::npos);
 }
 
+// "-" is standard output for -o and --save and standard input for --data and settings, written
+// and read byte for byte; a device or FIFO is written directly.
+TEST_F(Orvocal, StandardStreamsAndDevicesStandForFiles) {
+  const std::vector<std::string> chip = {"2003/05", "--today", "2003-06-15"};
+  const auto With = [&](std::vector<std::string> args) {
+    args.insert(args.begin() + 1, chip.begin(), chip.end());
+    return args;
+  };
+  ASSERT_EQ(Run(With({"render", "-o", "a.png", "--save", "a.blk"})).nExit, 0);
+  const std::string strPicture = ReadText(m_dir / "a.png"), strBlock = ReadText(m_dir / "a.blk");
+  const std::map<std::string, std::string> before = Files();
+
+  RunResult result = Run(With({"render", "-o", "-"}));
+  EXPECT_EQ(result.nExit, 0) << result.strErr;
+  EXPECT_TRUE(result.strOut == strPicture) << "the PNG on standard output, byte for byte";
+  result = Run(With({"render", "-o", ORVO_NULL_DEVICE, "--save", "-"}));
+  EXPECT_EQ(result.nExit, 0) << result.strErr;
+  EXPECT_TRUE(result.strOut == strBlock);
+  EXPECT_EQ(Files(), before) << "nothing beside the device or in the folder";
+
+  result = RunFrom(m_dir / "a.blk", With({"render", "--data", "-", "-o", "-"}));
+  EXPECT_EQ(result.nExit, 0) << result.strErr;
+  EXPECT_TRUE(result.strOut == strPicture);
+  EXPECT_EQ(RunFrom(m_dir / "a.blk", {"settings", "-"}).strOut, Run({"settings", "a.blk"}).strOut);
+
+  // Standard input is bounded as files are; one output at most is standard output.
+  WriteBytes(m_dir / "big.blk", std::vector<unsigned char>((1 << 20) + 1, 0));
+  result = RunFrom(m_dir / "big.blk", {"settings", "-"});
+  EXPECT_EQ(result.nExit, 1);
+  EXPECT_NE(result.strErr.find("standard input: larger than 1048576 bytes"), std::string::npos) << result.strErr;
+  fs::remove(m_dir / "big.blk");
+  result = Run(With({"render", "-o", "-", "--save", "-"}));
+  EXPECT_EQ(result.nExit, 2);
+  EXPECT_EQ(result.strOut, "");
+  EXPECT_EQ(Files(), before);
+
+  // A FIFO gets the picture once its reader is there.
+  if (MakeFifo(m_dir / "fifo")) {
+    std::string strRead;
+    std::thread reader([&] { strRead = ReadText(m_dir / "fifo"); });
+    result = Run(With({"render", "-o", "fifo"}));
+    reader.join();
+    EXPECT_EQ(result.nExit, 0) << result.strErr;
+    EXPECT_TRUE(strRead == strPicture);
+  }
+}
+
 }  // namespace
+

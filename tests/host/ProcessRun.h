@@ -13,3 +13,6 @@ constexpr int kKillAfterSeconds = 60;
 // itself in time.
 int RunProgram(const std::string &strProgram, const std::vector<std::string> &args, const std::filesystem::path &dir,
                const std::filesystem::path &out, const std::filesystem::path &err);
+// The same with standard input read from the file in.
+int RunProgram(const std::string &strProgram, const std::vector<std::string> &args, const std::filesystem::path &dir,
+               const std::filesystem::path &in, const std::filesystem::path &out, const std::filesystem::path &err);

@@ -8,6 +8,11 @@
 
 int RunProgram(const std::string &strProgram, const std::vector<std::string> &args, const std::filesystem::path &dir,
                const std::filesystem::path &out, const std::filesystem::path &err) {
+  return RunProgram(strProgram, args, dir, "/dev/null", out, err);
+}
+
+int RunProgram(const std::string &strProgram, const std::vector<std::string> &args, const std::filesystem::path &dir,
+               const std::filesystem::path &in, const std::filesystem::path &out, const std::filesystem::path &err) {
   std::vector<std::string> argv = {strProgram};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char *> pointers;
@@ -15,6 +20,7 @@ int RunProgram(const std::string &strProgram, const std::vector<std::string> &ar
   pointers.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());

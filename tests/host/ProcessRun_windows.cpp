@@ -40,24 +40,36 @@ HANDLE CreateOutputFile(const std::filesystem::path &path) {
                      FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+HANDLE OpenInputFile(const std::filesystem::path &path) {
+  SECURITY_ATTRIBUTES sa = {sizeof sa, nullptr, TRUE};
+  return CreateFileW(path.wstring().c_str(), GENERIC_READ, FILE_SHARE_READ, &sa, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                     nullptr);
+}
+
 }  // namespace
 
 int RunProgram(const std::string &strProgram, const std::vector<std::string> &args, const std::filesystem::path &dir,
                const std::filesystem::path &out, const std::filesystem::path &err) {
+  return RunProgram(strProgram, args, dir, "NUL", out, err);
+}
+
+int RunProgram(const std::string &strProgram, const std::vector<std::string> &args, const std::filesystem::path &dir,
+               const std::filesystem::path &in, const std::filesystem::path &out, const std::filesystem::path &err) {
   // Under Wine the first window of a session starts the desktop's process, which keeps the
   // standard error of the program that caused it open: caused here, that is the test's own,
   // not the file of a run, which could then not be removed.
   GetDesktopWindow();
   std::wstring strCommandLine = QuoteArgument(Widen(strProgram));
   for (const std::string &arg : args) strCommandLine += L" " + QuoteArgument(Widen(arg));
+  HANDLE hIn = OpenInputFile(in);
   HANDLE hOut = CreateOutputFile(out);
   HANDLE hErr = CreateOutputFile(err);
   int nExit = -1;
-  if (hOut != INVALID_HANDLE_VALUE && hErr != INVALID_HANDLE_VALUE) {
+  if (hIn != INVALID_HANDLE_VALUE && hOut != INVALID_HANDLE_VALUE && hErr != INVALID_HANDLE_VALUE) {
     STARTUPINFOW si{};
     si.cb = sizeof si;
     si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    si.hStdInput = hIn;
     si.hStdOutput = hOut;
     si.hStdError = hErr;
     PROCESS_INFORMATION pi{};
@@ -74,6 +86,7 @@ int RunProgram(const std::string &strProgram, const std::vector<std::string> &ar
       CloseHandle(pi.hProcess);
     }
   }
+  if (hIn != INVALID_HANDLE_VALUE) CloseHandle(hIn);
   if (hOut != INVALID_HANDLE_VALUE) CloseHandle(hOut);
   if (hErr != INVALID_HANDLE_VALUE) CloseHandle(hErr);
   return nExit;
