@@ -40,6 +40,8 @@ int Fail(int nExitCode, const std::string &strMessage) {
   return nExitCode;
 }
 
+void Note(const std::string &strMessage) { Fail(kExitOk, strMessage); }
+
 int FinishOutput(int nExitCode) {
   if (g_bOutputLost || !WriteAll(stdout, std::string()) || std::ferror(stdout)) {
     ReportLostOutput();

@@ -11,5 +11,8 @@ bool Print(const std::string &strText);
 // Prints "orvocal: MESSAGE" as one line on standard error and returns nExitCode.
 int Fail(int nExitCode, const std::string &strMessage);
 
+// Prints "orvocal: MESSAGE" on standard error, a remark that changes nothing of the run.
+void Note(const std::string &strMessage);
+
 // The exit code once both streams are flushed: nExitCode, or a failure when either lost text.
 int FinishOutput(int nExitCode);

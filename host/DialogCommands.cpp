@@ -18,27 +18,36 @@ CommandSyntax DialogSyntax(const char *pszUsage, const char *pszSummary, std::st
                        nullptr};
 }
 
+// The export's result as the command prints it.
+using ResultText = std::string (*)(int nResult);
+
+std::string AboutResultText(int nResult) {
+  return nResult == 0 ? "ok" : nResult == 1 ? "cancelled" : std::to_string(nResult);
+}
+
+std::string NumberText(int nResult) { return std::to_string(nResult); }
+
 int RunDialog(const char *pszUsage, const char *pszSummary, const std::vector<std::string> &args,
-              const std::function<int(const PluginExports &)> &show) {
+              const std::function<int(const PluginExports &)> &show, ResultText resultText) {
   std::string strPlugin, strScenario, strError;
   bool bHelp = false;
   const CommandSyntax syntax = DialogSyntax(pszUsage, pszSummary, strPlugin, strScenario);
   if (!ParseCommandLine(syntax, args, bHelp, strError)) return Fail(kExitUsage, strError);
-  if (bHelp) {
-    return Print(CommandHelp(syntax)) ? kExitOk : kExitFailure;
-  }
+  if (bHelp) return Print(CommandHelp(syntax)) ? kExitOk : kExitFailure;
+  if (const std::string strNoScreen = NoScreenReason(strScenario, ""); !strNoScreen.empty())
+    return Fail(kExitUsage, strNoScreen);
   PluginModule plugin;
   if (!plugin.Load(ResolvePluginPath(strPlugin), strError)) return Fail(kExitFailure, strError);
   std::optional<int> nResult;
   const bool bPlayed = PlayModal(strScenario, [&] { return show(plugin.Exports()); }, nResult, strError);
-  if (nResult && !Print(std::to_string(*nResult) + "\n")) return kExitFailure;
+  if (nResult && !Print(resultText(*nResult) + "\n")) return kExitFailure;
   return bPlayed ? kExitOk : Fail(kExitFailure, strError);
 }
 
 const char kAboutUsage[] = "orvocal about [OPTIONS]";
 const char kAboutSummary[] =
-    "Shows the plug-in's About box and prints its result: 0 after OK, 1 after Esc or\n"
-    "the close box.\n";
+    "Shows the plug-in's About box and prints its result: ok after OK, cancelled after\n"
+    "Esc or the close box.\n";
 const char kConfigureUsage[] = "orvocal configure [OPTIONS]";
 const char kConfigureSummary[] = "Shows the plug-in's configuration message and prints its result (0).\n";
 
@@ -54,9 +63,11 @@ void DescribeAbout(const SyntaxVisitor &visit) { DescribeDialog(kAboutUsage, kAb
 void DescribeConfigure(const SyntaxVisitor &visit) { DescribeDialog(kConfigureUsage, kConfigureSummary, visit); }
 
 int RunAbout(const std::vector<std::string> &args) {
-  return RunDialog(kAboutUsage, kAboutSummary, args, [](const PluginExports &e) { return e.DrawExAbout(nullptr); });
+  return RunDialog(kAboutUsage, kAboutSummary, args, [](const PluginExports &e) { return e.DrawExAbout(nullptr); },
+                   AboutResultText);
 }
 
 int RunConfigure(const std::vector<std::string> &args) {
-  return RunDialog(kConfigureUsage, kConfigureSummary, args, [](const PluginExports &e) { return e.DrawExConfigure(); });
+  return RunDialog(kConfigureUsage, kConfigureSummary, args, [](const PluginExports &e) { return e.DrawExConfigure(); },
+                   NumberText);
 }

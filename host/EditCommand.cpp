@@ -195,5 +195,8 @@ int RunEdit(const std::vector<std::string> &args) {
     return Fail(kExitUsage, "edit prints its new text on standard output: -o and --save take files, not -");
   if ((options.chip.nMonths > 0 || options.chip.bColumns) && !options.bRender)
     return Fail(kExitUsage, "--months and --columns draw the edited chip into -o FILE, which is not given");
+  if (const std::string strNoScreen = NoScreenReason(options.strScenario, "; render --set NAME=VALUE sets fields without it");
+      !strNoScreen.empty())
+    return Fail(kExitUsage, strNoScreen);
   return Edit(options);
 }

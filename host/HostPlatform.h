@@ -19,8 +19,12 @@ std::string ExecutableDirectory();
 // bytes. False when not all of it got there.
 bool WriteStandardText(bool bError, const std::string &strUtf8);
 
-// LoadLibrary with a UTF-8 path.
-HMODULE LoadModule(const std::string &strPath);
+// Whether the plug-in's windows can be shown to a person: the stand-in has no screen, and a
+// window there shows only as a scenario plays it.
+bool HasScreen();
+
+// LoadLibrary with a UTF-8 path; strReason gives the loader's own reason when it fails.
+HMODULE LoadModule(const std::string &strPath, std::string &strReason);
 
 // False when the text cannot be converted (malformed input, a character without a mapping).
 bool Utf8ToCp932(const std::string &strUtf8, std::string &strCp932);

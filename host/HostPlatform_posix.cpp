@@ -1,5 +1,6 @@
 #include "HostPlatform.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <iconv.h>
 #include <sys/stat.h>
@@ -130,7 +131,16 @@ bool NameSameFile(const std::string &strA, const std::string &strB) {
 
 std::string LastSystemReason() { return SystemReason(errno); }
 
-HMODULE LoadModule(const std::string &strPath) { return LoadLibraryA(strPath.c_str()); }
+bool HasScreen() { return false; }
+
+// The stand-in loads through the dynamic loader, whose message says what was wrong.
+HMODULE LoadModule(const std::string &strPath, std::string &strReason) {
+  dlerror();
+  HMODULE hModule = LoadLibraryA(strPath.c_str());
+  const char *pszLoader = hModule ? nullptr : dlerror();
+  if (!hModule) strReason = pszLoader ? pszLoader : "the loader refused it";
+  return hModule;
+}
 
 bool WriteStandardText(bool bError, const std::string &strUtf8) {
   return std::fwrite(strUtf8.data(), 1, strUtf8.size(), bError ? stderr : stdout) == strUtf8.size();

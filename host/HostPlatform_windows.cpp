@@ -186,7 +186,13 @@ bool NameSameFile(const std::string &strA, const std::string &strB) {
 
 std::string LastSystemReason() { return SystemReason(GetLastError()); }
 
-HMODULE LoadModule(const std::string &strPath) { return LoadLibraryW(WidePath(strPath).c_str()); }
+bool HasScreen() { return true; }
+
+HMODULE LoadModule(const std::string &strPath, std::string &strReason) {
+  HMODULE hModule = LoadLibraryW(WidePath(strPath).c_str());
+  if (!hModule) strReason = SystemReason(GetLastError());
+  return hModule;
+}
 
 // The C runtime would write the UTF-8 bytes to a console, which shows them in its code page
 // (932 on a Japanese system) as other characters.

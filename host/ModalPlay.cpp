@@ -1,6 +1,7 @@
 #include "ModalPlay.h"
 
 #include "CommandOptions.h"
+#include "HostPlatform.h"
 
 #include <ScriptedUser.h>
 
@@ -21,6 +22,12 @@ bool PlayModal(const std::string &strScenario, const std::function<int()> &call,
   if (user.Finish(*nResult)) return true;
   strError = user.Failure();
   return false;
+}
+
+std::string NoScreenReason(const std::string &strScenario, const char *pszInstead) {
+  if (!strScenario.empty() || HasScreen()) return std::string();
+  return std::string("this build has no screen: it shows the plug-in's windows only as a scenario plays them "
+                     "(--scenario FILE)") + pszInstead;
 }
 
 OptionRule ScenarioOption(std::string &strScenario) {

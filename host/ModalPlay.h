@@ -12,6 +12,10 @@
 bool PlayModal(const std::string &strScenario, const std::function<int()> &call, std::optional<int> &nResult,
                std::string &strError);
 
+// Why the call cannot show its window to a person ("" when it can, or a scenario plays it),
+// with pszInstead the way to do without it.
+std::string NoScreenReason(const std::string &strScenario, const char *pszInstead);
+
 // The scenario option of the commands that open windows.
 struct OptionRule;
 OptionRule ScenarioOption(std::string &strScenario);

@@ -26,11 +26,19 @@ std::string FindDefaultPlugin() {
   return std::string();
 }
 
-std::string ResolvePluginPath(const std::string &strGiven) {
-  if (strGiven.empty()) {
-    const std::string strFound = FindDefaultPlugin();
-    return strFound.empty() ? DefaultPluginPlaces().front() : strFound;
+std::string SearchedPluginPlaces() {
+  std::string strPlaces;
+  for (const std::string &strPlace : DefaultPluginPlaces()) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(Utf8Path(strPlace), error);
+    const std::string strWhy = error ? error.message() : "not a regular file";
+    strPlaces += (strPlaces.empty() ? "" : ", ") + strPlace + " (" + strWhy + ")";
   }
+  return strPlaces;
+}
+
+std::string ResolvePluginPath(const std::string &strGiven) {
+  if (strGiven.empty()) return FindDefaultPlugin();
   std::error_code error;
   std::filesystem::path absolute = std::filesystem::absolute(Utf8Path(strGiven), error);
   return error ? strGiven : PathUtf8(absolute.lexically_normal());

@@ -12,7 +12,11 @@ std::vector<std::string> DefaultPluginPlaces();
 // The first of DefaultPluginPlaces() that holds a regular file, or "" when none does.
 std::string FindDefaultPlugin();
 
+// Every place of DefaultPluginPlaces() with what it holds instead of the plug-in:
+// "/a/OrvoCalDxl.so (No such file or directory), ...".
+std::string SearchedPluginPlaces();
+
 // The plug-in the user named, as an absolute path, so that the loader opens that file and
-// does not search its own places for the name; with no name, FindDefaultPlugin(), and when
-// that finds none the first place, so that a message can name it.
+// does not search its own places for the name; with no name, FindDefaultPlugin(), "" when that
+// finds none (PluginModule::Load then names the places).
 std::string ResolvePluginPath(const std::string &strGiven);

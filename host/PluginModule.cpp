@@ -1,6 +1,7 @@
 #include "PluginModule.h"
 
 #include "HostPlatform.h"
+#include "PluginLocation.h"
 #include "Utf8Path.h"
 
 #include <filesystem>
@@ -31,15 +32,21 @@ void PluginModule::Free() {
 }
 
 bool PluginModule::Load(const std::string &strPath, std::string &strError) {
-  // The loader would wait on a FIFO for a writer; a look at the name never opens it.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(Utf8Path(strPath), error)) {
-    strError = "cannot load the plug-in " + strPath + ": not a regular file";
+  if (strPath.empty()) {
+    strError = "no plug-in found; looked for " + SearchedPluginPlaces();
     return false;
   }
-  m_hModule = LoadModule(strPath);
+  // The loader would wait on a FIFO for a writer; a look at the name never opens it.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(Utf8Path(strPath), error);
+  if (error || !std::filesystem::is_regular_file(status)) {
+    strError = "cannot load the plug-in " + strPath + ": " + (error ? error.message() : "not a regular file");
+    return false;
+  }
+  std::string strReason;
+  m_hModule = LoadModule(strPath, strReason);
   if (!m_hModule) {
-    strError = "cannot load the plug-in " + strPath;
+    strError = "cannot load the plug-in " + strPath + ": " + strReason;
     return false;
   }
   PluginExports &e = m_exports;

@@ -17,6 +17,7 @@
 
 #include <FixedToday.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -113,6 +114,11 @@ std::vector<OutputFile> OutputsOf(const RenderOptions &options, RenderOutput out
   return outputs;
 }
 
+// The chip reads a month from the digits of its text; one without any shows the current month.
+bool NamesAMonth(const std::string &strText) {
+  return std::any_of(strText.begin(), strText.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 int Render(const RenderOptions &options) {
   std::string strError;
   ChipTexts texts;
@@ -131,6 +137,7 @@ int Render(const RenderOptions &options) {
   if (!RenderChip(options, block, output, strError) ||
       !WriteOutputFiles(OutputsOf(options, std::move(output)), strError))
     return Fail(kExitFailure, strError);
+  if (!NamesAMonth(options.strText)) Note("'" + options.strText + "' names no month: the chip shows this month");
   return kExitOk;
 }
 

@@ -19,12 +19,6 @@ CommandSyntax VersionSyntax(std::string &strPluginPath) {
   };
 }
 
-std::string JoinedPlaces() {
-  std::string strPlaces;
-  for (const std::string &strPlace : DefaultPluginPlaces()) strPlaces += (strPlaces.empty() ? "" : ", ") + strPlace;
-  return strPlaces;
-}
-
 }  // namespace
 
 void DescribeVersion(const SyntaxVisitor &visit) {
@@ -37,7 +31,7 @@ int RunVersion(const std::vector<std::string> &args) {
   if (const std::optional<int> nExit = ReadCommandLine(VersionSyntax(strPlugin), args)) return *nExit;
   if (!Print(std::string("orvocal ") + ORVO_RELEASE + "\n")) return kExitFailure;
   const std::string strPath = strPlugin.empty() ? FindDefaultPlugin() : ResolvePluginPath(strPlugin);
-  if (strPath.empty()) return Print("plug-in: none found (looked for " + JoinedPlaces() + ")\n") ? kExitOk : kExitFailure;
+  if (strPath.empty()) return Print("plug-in: none found (looked for " + SearchedPluginPlaces() + ")\n") ? kExitOk : kExitFailure;
   PluginModule plugin;
   if (!plugin.Load(strPath, strError)) return Fail(kExitFailure, strError);
   return Print("plug-in: " + strPath + "\n" + IdentificationText(plugin) + VersionRecordText(plugin)) ? kExitOk

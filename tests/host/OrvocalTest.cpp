@@ -2,6 +2,7 @@
 // saved-data round trips.
 #include "ChipInstance.h"
 #include "ChipWindow.h"
+#include "HostPlatform.h"
 #include "Fifo.h"
 #include "PluginModule.h"
 #include "PictureComparison.h"
@@ -623,11 +624,11 @@ TEST_F(Orvocal, AboutAndConfigurePrintTheResultOfTheirScenario) {
     const char *pszOut;
   };
   const Case cases[] = {
-      {"about", "about-ok.txt", 0, "0\n"},
-      {"about", "about-esc.txt", 0, "1\n"},
+      {"about", "about-ok.txt", 0, "ok\n"},
+      {"about", "about-esc.txt", 0, "cancelled\n"},
       {"configure", "configure.txt", 0, "0\n"},
       // A scenario that does not fit the window still ends it, names its line and fails.
-      {"about", "configure.txt", 1, "1\n"},
+      {"about", "configure.txt", 1, "cancelled\n"},
   };
   for (const Case &c : cases) {
     const std::string strScenario = std::string(ORVO_SCENARIO_DIR) + "/" + c.pszScenario;
@@ -814,5 +815,53 @@ TEST_F(Orvocal, StandardStreamsAndDevicesStandForFiles) {
   }
 }
 
-}  // namespace
+// What went wrong is said as it is: every place the plug-in was looked for and why it is not
+// there, the loader's reason, a build without a screen, a text the chip reads as no month.
+TEST_F(Orvocal, MessagesSayWhatHappened) {
+  fs::create_directory(m_dir / "alone");
+  const fs::path program = m_dir / "alone" / fs::path(ORVOCAL_PATH).filename();
+  fs::copy_file(ORVOCAL_PATH, program);
+  ASSERT_EQ(RunProgram(program.string(), {"info"}, m_dir, m_dir / "out.txt", m_dir / "err.txt"), 1);
+  const std::string strMissing = ReadText(m_dir / "err.txt");
+  EXPECT_TRUE(strMissing.starts_with("orvocal: no plug-in found; looked for ")) << strMissing;
+  const std::string strPlugin = fs::path(ORVOCAL_PLUGIN_PATH).filename().string();
+  size_t nPlaces = 0;
+  for (size_t n = strMissing.find(strPlugin); n != std::string::npos; n = strMissing.find(strPlugin, n + 1))
+    ++nPlaces;
+  EXPECT_EQ(nPlaces, 3u) << strMissing;
+  EXPECT_NE(strMissing.find((m_dir / "alone" / strPlugin).string() + " ("), std::string::npos) << strMissing;
+  EXPECT_EQ(strMissing.find("not a regular file"), std::string::npos) << strMissing;
 
+  // A file that is no library: the loader's own reason follows the name.
+  WriteBytes(m_dir / PluginFileName("fake"), {'n', 'o', 't', ' ', 'E', 'L', 'F'});
+  RunResult result = Run({"info", "--plugin", PluginFileName("fake")});
+  EXPECT_EQ(result.nExit, 1);
+  const std::string strLoad = OneLine(result.strErr);
+  const size_t nName = strLoad.find(PluginFileName("fake") + ": ");
+  ASSERT_NE(nName, std::string::npos) << strLoad;
+  EXPECT_GT(strLoad.size(), nName + PluginFileName("fake").size() + 2) << strLoad;
+
+  if (!HasScreen()) {
+    for (const char *pszCommand : {"about", "configure", "edit"}) {
+      result = Run({pszCommand});
+      EXPECT_EQ(result.nExit, 2) << pszCommand;
+      EXPECT_NE(result.strErr.find("--scenario"), std::string::npos) << pszCommand << ": " << result.strErr;
+      EXPECT_EQ(result.strOut, "") << pszCommand;
+    }
+    EXPECT_NE(Run({"edit"}).strErr.find("--set"), std::string::npos);
+  }
+
+  // A text without digits shows this month and says so; one the chip reads by carrying is silent.
+  result = Run({"render", "hello", "--today", "2003-06-15", "-o", "hello.png"});
+  EXPECT_EQ(result.nExit, 0);
+  EXPECT_EQ(UnixLines(result.strErr), "orvocal: 'hello' names no month: the chip shows this month\n");
+  ASSERT_EQ(Run({"render", "--today", "2003-06-15", "-o", "now.png"}).nExit, 0);
+  EXPECT_TRUE(ReadText(m_dir / "hello.png") == ReadText(m_dir / "now.png"));
+  result = Run({"render", "2003/13", "--today", "2003-06-15", "-o", "carried.png"});
+  EXPECT_EQ(result.nExit, 0);
+  EXPECT_EQ(result.strErr, "");
+  ASSERT_EQ(Run({"render", "2004/01", "--today", "2003-06-15", "-o", "next.png"}).nExit, 0);
+  EXPECT_TRUE(ReadText(m_dir / "carried.png") == ReadText(m_dir / "next.png"));
+}
+
+}  // namespace
