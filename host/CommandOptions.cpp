@@ -8,9 +8,17 @@
 
 namespace {
 
+// Colours are spelt both ways; the table and the help spell them "colour".
+std::string TableSpelling(const std::string &strName) {
+  const size_t nColor = strName.find("color");
+  if (nColor == std::string::npos || strName.compare(nColor, 6, "colour") == 0) return strName;
+  return std::string(strName).insert(nColor + 4, "u");
+}
+
 const OptionRule *FindRule(const CommandSyntax &syntax, const std::string &strName) {
+  const std::string strSpelt = TableSpelling(strName);
   for (const OptionRule &rule : syntax.rules)
-    if (strName == rule.pszLong || (rule.pszShort && strName == rule.pszShort)) return &rule;
+    if (strSpelt == rule.pszLong || (rule.pszShort && strName == rule.pszShort)) return &rule;
   return nullptr;
 }
 

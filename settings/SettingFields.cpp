@@ -72,7 +72,7 @@ CString DescribeKind(const CSettingField &field) {
       strText = "0 or 1";
       break;
     case settingColour:
-      strText = "a colour #RRGGBB";
+      strText = "a colour #RRGGBB or RRGGBB";
       break;
     case settingFont:
       strText.Format("a font FACE,HEIGHT,WEIGHT[,italic][,underline][,strikeout][,charset=N] with a face "
@@ -116,8 +116,11 @@ const CSettingField *GetSettingFields(int &nCount) {
 }
 
 const CSettingField *FindSettingField(LPCSTR pszName) {
+  // Colours are spelt both ways: "title-color" is "title-colour".
+  CString strName(pszName);
+  if (strName.Right(6) == "-color") strName = strName.Left(strName.GetLength() - 1) + "ur";
   for (const CSettingField &field : g_aSettingFields) {
-    if (strcmp(field.m_pszName, pszName) == 0) return &field;
+    if (strcmp(field.m_pszName, strName) == 0) return &field;
   }
   return nullptr;
 }

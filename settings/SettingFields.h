@@ -31,7 +31,7 @@ struct CSettingField {
 
 // The table, in the record's declaration order.
 const CSettingField *GetSettingFields(int &nCount);
-// Null for a name that is no field.
+// Null for a name that is no field; a colour's name may end in -color too.
 const CSettingField *FindSettingField(LPCSTR pszName);
 
 // The field's value in its text form; values out of the field's range are shown as they are.

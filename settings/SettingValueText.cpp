@@ -92,7 +92,7 @@ CString FormatColour(COLORREF cr) {
 
 BOOL ParseColour(LPCSTR pszText, COLORREF &cr) {
   DWORD dwRgb = 0;
-  if (pszText[0] != '#' || !ParseHex(pszText + 1, 6, dwRgb)) return FALSE;
+  if (!ParseHex(pszText[0] == '#' ? pszText + 1 : pszText, 6, dwRgb)) return FALSE;
   cr = RGB((dwRgb >> 16) & 0xFF, (dwRgb >> 8) & 0xFF, dwRgb & 0xFF);
   return TRUE;
 }

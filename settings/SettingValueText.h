@@ -9,7 +9,7 @@
 // Decimal, an optional sign, nothing else; nMin to nMax.
 BOOL ParseNumber(LPCSTR pszText, int nMin, int nMax, int &nValue);
 
-// "#RRGGBB", hexadecimal digits in either case.
+// "#RRGGBB", hexadecimal digits in either case; parsing takes "RRGGBB" too.
 CString FormatColour(COLORREF cr);
 BOOL ParseColour(LPCSTR pszText, COLORREF &cr);
 

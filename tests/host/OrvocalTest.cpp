@@ -153,6 +153,14 @@ TEST_F(Orvocal, SizeAndBackgroundColourReachThePicture) {
     const unsigned char *p = picture.Pixel(x, y);
     EXPECT_EQ((std::vector<int>{p[0], p[1], p[2]}), (std::vector<int>{0x33, 0x66, 0x99})) << x << "," << y;
   }
+  // Both spellings of the option and both forms of the value, in --set too; the help shows one.
+  const Picture spelt = Render({"--today", "2003-06-15", "--size", "300x200", "--back-colour", "#336699"});
+  EXPECT_EQ(spelt.rgb, picture.rgb);
+  EXPECT_EQ(Render({"--today", "2003-06-15", "--set", "title-color=CC3300"}).rgb,
+            Render({"--today", "2003-06-15", "--set", "title-colour=#cc3300"}).rgb);
+  const std::string strHelp = Run({"render", "--help"}).strOut;
+  EXPECT_NE(strHelp.find("--back-colour"), std::string::npos);
+  EXPECT_EQ(strHelp.find("--back-color "), std::string::npos);
 }
 
 // February 2009 needs four week rows, March 2003 six; "-1" is a month, not an option.

@@ -155,6 +155,18 @@ TEST(SettingFieldsTest, FontKeepsThePartsItsTextDoesNotName) {
   for (size_t i = 1; i < sizeof settings.m_lfTitle.lfFaceName; ++i) EXPECT_EQ(settings.m_lfTitle.lfFaceName[i], 0);
 }
 
+// Colours are spelt both ways, in names and values; they print one way.
+TEST(SettingFieldsTest, ColoursTakeBothSpellingsAndBothForms) {
+  for (const char *pszAssignment : {"title-colour=#12AB9F", "title-color=12ab9f", "title-colour=12AB9F"}) {
+    CCalendarSettings settings = MakeDefaultSettings();
+    CString strError;
+    ASSERT_TRUE(ApplySetting(settings, pszAssignment, strError)) << pszAssignment;
+    EXPECT_STREQ(FormatSetting(settings, *FindSettingField("title-colour")), "#12AB9F") << pszAssignment;
+  }
+  EXPECT_EQ(FindSettingField("title-color"), FindSettingField("title-colour"));
+  EXPECT_EQ(FindSettingField("six-weeks-color"), nullptr);
+}
+
 TEST(SettingFieldsTest, FaceFillingAllItsBytesPrintsWithinThem) {
   CCalendarSettings settings = MakeDefaultSettings();
   memset(settings.m_lfTitle.lfFaceName, 'F', sizeof settings.m_lfTitle.lfFaceName);
@@ -187,11 +199,11 @@ TEST(SettingFieldsTest, ValuesTheFieldCannotHoldAreRefusedAndChangeNothing) {
       {"shadow-depth=1x", "shadow-depth: \"1x\" is not a whole number from 0 to 99"},
       {"six-weeks=2", "six-weeks: \"2\" is not 0 or 1"},
       {"six-weeks=yes", "six-weeks: \"yes\" is not 0 or 1"},
-      {"title-colour=red", "title-colour: \"red\" is not a colour #RRGGBB"},
-      {"title-colour=#12345", "title-colour: \"#12345\" is not a colour #RRGGBB"},
-      {"title-colour=#1234567", "title-colour: \"#1234567\" is not a colour #RRGGBB"},
-      {"title-colour=#GG0000", "title-colour: \"#GG0000\" is not a colour #RRGGBB"},
-      {"title-colour=0x808000", "title-colour: \"0x808000\" is not a colour #RRGGBB"},
+      {"title-colour=red", "title-colour: \"red\" is not a colour #RRGGBB or RRGGBB"},
+      {"title-colour=#12345", "title-colour: \"#12345\" is not a colour #RRGGBB or RRGGBB"},
+      {"title-colour=#1234567", "title-colour: \"#1234567\" is not a colour #RRGGBB or RRGGBB"},
+      {"title-colour=#GG0000", "title-colour: \"#GG0000\" is not a colour #RRGGBB or RRGGBB"},
+      {"title-colour=0x808000", "title-colour: \"0x808000\" is not a colour #RRGGBB or RRGGBB"},
       {"title-font=IPAGothic,-19", "title-font: \"IPAGothic,-19\" is not " + std::string(kFontTakes)},
       {"title-font=" + strLongFace + ",-19,700", "title-font: \"" + strLongFace + ",-19,700\" is not " + kFontTakes},
       {"title-font=IPAGothic,-1001,700", "title-font: \"IPAGothic,-1001,700\" is not " + std::string(kFontTakes)},
