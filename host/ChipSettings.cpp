@@ -5,7 +5,9 @@
 #include "SettingsText.h"
 #include "TypicalChipFont.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -49,6 +51,32 @@ ByteVector MakeSettingsBlock(CCalendarSettings &settings) {
   file.SeekToBegin();
   file.Read(block.data() + kLengthBytes, nLength);
   return block;
+}
+
+namespace {
+
+// Damaged blocks bring any number: the product saturates instead of overflowing.
+template <typename Number>
+void Scale(Number &n, int nScale) {
+  const long long llScaled = static_cast<long long>(n) * nScale;
+  n = static_cast<Number>(std::clamp<long long>(llScaled, std::numeric_limits<Number>::min(),
+                                                std::numeric_limits<Number>::max()));
+}
+
+}  // namespace
+
+bool ScaleSettingsInBlock(const PluginExports &exports, int nScale, ByteVector &block, ByteVector &unscaled,
+                          std::string &strError) {
+  CCalendarSettings settings;
+  if (!ReadChipSettings(exports, block, settings, strError)) return false;
+  unscaled = MakeSettingsBlock(settings);
+  Scale(settings.m_lfTitle.lfHeight, nScale);
+  Scale(settings.m_lfWeekday.lfHeight, nScale);
+  Scale(settings.m_nColSpacing, nScale);
+  Scale(settings.m_nRowSpacing, nScale);
+  Scale(settings.m_nShadowDepth, nScale);
+  block = MakeSettingsBlock(settings);
+  return true;
 }
 
 bool SetSettingsInBlock(const PluginExports &exports, const std::vector<std::string> &astrAssignments,

@@ -17,6 +17,11 @@ bool ReadChipSettings(const PluginExports &exports, const ByteVector &block, CCa
 // The framed block of the record's stream.
 ByteVector MakeSettingsBlock(CCalendarSettings &settings);
 
+// The block with the font heights, spacings and shadow depth of what a chip takes from it
+// multiplied by nScale; unscaled gets the block such a chip writes without that.
+bool ScaleSettingsInBlock(const PluginExports &exports, int nScale, ByteVector &block, ByteVector &unscaled,
+                          std::string &strError);
+
 // The block with the fields of NAME=VALUE texts (as --set takes them) set over what a chip
 // takes from it.
 bool SetSettingsInBlock(const PluginExports &exports, const std::vector<std::string> &astrAssignments,

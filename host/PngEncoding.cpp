@@ -43,7 +43,7 @@ bool CompressRuns(const std::vector<unsigned char> &input, std::vector<unsigned 
 }  // namespace
 
 bool EncodePng(int nWidth, int nHeight, const std::vector<unsigned char> &rgb, std::vector<unsigned char> &png,
-               std::string &strError) {
+               std::string &strError, int nDotsPerInch) {
   // Sides of up to 16384 keep every size below in 32 bits, zlib's and a chunk's.
   constexpr int kMaxSide = 16384;
   if (nWidth < 1 || nHeight < 1 || nWidth > kMaxSide || nHeight > kMaxSide) {
@@ -77,6 +77,15 @@ bool EncodePng(int nWidth, int nHeight, const std::vector<unsigned char> &rgb, s
 
   std::vector<unsigned char> encoded(abSignature, abSignature + sizeof abSignature);
   AppendChunk(encoded, "IHDR", header.data(), header.size());
+  if (nDotsPerInch > 0) {
+    // An inch is 0.0254 m; unit 1: the metre.
+    const uint32_t nPerMetre = static_cast<uint32_t>((static_cast<uint64_t>(nDotsPerInch) * 10000 + 127) / 254);
+    std::vector<unsigned char> resolution;
+    AppendBigEndian(resolution, nPerMetre);
+    AppendBigEndian(resolution, nPerMetre);
+    resolution.push_back(1);
+    AppendChunk(encoded, "pHYs", resolution.data(), resolution.size());
+  }
   AppendChunk(encoded, "IDAT", compressed.data(), compressed.size());
   AppendChunk(encoded, "IEND", nullptr, 0);
   png = std::move(encoded);

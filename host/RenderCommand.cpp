@@ -53,7 +53,7 @@ HostChipInfo MakeChipInfo(const RenderOptions &options, const ChipTexts &texts, 
   info.pszText = texts.strText.c_str();
   info.crText = options.crText;
   info.crBack = options.crBack;
-  info.lfFont.lfHeight = options.nFontHeight;
+  info.lfFont.lfHeight = options.nFontHeight * options.nScale;
   info.lfFont.lfWeight = options.nFontWeight;
   info.lfFont.lfCharSet = SHIFTJIS_CHARSET;
   std::memcpy(info.lfFont.lfFaceName, texts.strFace.c_str(), texts.strFace.size() + 1);
@@ -73,6 +73,9 @@ bool DriveChip(const RenderOptions &options, const ChipTexts &texts, ByteVector 
   if (options.bToday) today.emplace(options.nYear, options.nMonth, options.nDay);
   if (!options.astrSettings.empty() && !SetSettingsInBlock(exports, options.astrSettings, block, strError))
     return false;
+  // The chip draws a larger copy; the block to save stays as it was given.
+  ByteVector unscaled;
+  if (options.nScale > 1 && !ScaleSettingsInBlock(exports, options.nScale, block, unscaled, strError)) return false;
 
   int nWidth = options.bSize ? options.nWidth : kProvisionalSide;
   int nHeight = options.bSize ? options.nHeight : kProvisionalSide;
@@ -84,7 +87,7 @@ bool DriveChip(const RenderOptions &options, const ChipTexts &texts, ByteVector 
   if (options.nMonths > 0) {
     SheetPicture sheet;
     if (!PaintMonthSheet(exports, window, chip, info, options, sheet, strError) ||
-        !EncodePng(sheet.nWidth, sheet.nHeight, sheet.rgb, output.png, strError))
+        !EncodePng(sheet.nWidth, sheet.nHeight, sheet.rgb, output.png, strError, options.nDotsPerInch))
       return false;
   } else {
     if (!options.bSize && !(chip.AskDefaultSize(kMaxChipSide, nWidth, nHeight, strError) &&
@@ -93,9 +96,12 @@ bool DriveChip(const RenderOptions &options, const ChipTexts &texts, ByteVector 
     ChipSurface surface;
     if (!surface.Create(nWidth, nHeight, strError)) return false;
     exports.DrawChip(chip.Handle(), window.Handle(), surface.Dc());
-    if (!EncodePng(nWidth, nHeight, surface.ToRgb(), output.png, strError)) return false;
+    if (!EncodePng(nWidth, nHeight, surface.ToRgb(), output.png, strError, options.nDotsPerInch)) return false;
   }
-  return options.strSavePath.empty() || FetchSavedBlock(exports, chip.Handle(), output.savedBlock, strError);
+  if (options.strSavePath.empty()) return true;
+  if (options.nScale == 1) return FetchSavedBlock(exports, chip.Handle(), output.savedBlock, strError);
+  output.savedBlock = std::move(unscaled);
+  return true;
 }
 
 }  // namespace

@@ -47,6 +47,13 @@ std::vector<OptionRule> RenderRules(RenderOptions &o) {
            [&o](const std::string &v) { return ParseInteger(v, 1, kMaxSheetMonths, o.nMonths); }},
           {"--columns", nullptr, "K", "chips per row with --months, 1 to 240 (default 4)", "an integer from 1 to 240",
            [&o](const std::string &v) { return o.bColumns = ParseInteger(v, 1, kMaxSheetMonths, o.nColumns); }},
+          {"--scale", nullptr, "N",
+           "draw N times larger, 1 to 8: the font heights, spacings and shadow depth\n"
+           "of the chip and its settings (the block --save writes keeps them as they are)",
+           "an integer from 1 to 8", [&o](const std::string &v) { return ParseInteger(v, 1, kMaxScale, o.nScale); }},
+          {"--dpi", nullptr, "D", "write D dots per inch into the PNG, for print, 72 to 2400",
+           "an integer from 72 to 2400",
+           [&o](const std::string &v) { return ParseInteger(v, kMinDotsPerInch, kMaxDotsPerInch, o.nDotsPerInch); }},
           PluginOption(o.strPluginPath),
   };
 }

@@ -29,6 +29,8 @@ struct RenderOptions {
   int nMonths = 0;  // a sheet of this many months from TEXT's; 0: one chip
   bool bColumns = false;
   int nColumns = 4;  // chips per row of a sheet
+  int nScale = 1;       // the chip's fonts, spacings and shadow drawn this many times larger
+  int nDotsPerInch = 0;  // the picture's resolution for print; 0: none written
   std::string strPluginPath;  // empty: the default plug-in
   bool bHelp = false;
 };
@@ -40,6 +42,9 @@ constexpr int kMaxChipSide = 4096;
 constexpr int kMaxFontHeight = 400;
 // Twenty years of months on one sheet.
 constexpr int kMaxSheetMonths = 240;
+constexpr int kMaxScale = 8;
+constexpr int kMinDotsPerInch = 72;
+constexpr int kMaxDotsPerInch = 2400;
 
 // False with a one-line reason for an unknown option, a missing or bad value, or a second text.
 bool ParseRenderOptions(const std::vector<std::string> &args, RenderOptions &options, std::string &strError);

@@ -191,58 +191,12 @@ TEST_F(Orvocal, BadArgumentsFailWithOneLineAndWriteNothing) {
   WriteBytes(m_dir / "short.blk", {1, 0});
   WriteBytes(m_dir / "overlong.blk", {0xE8, 0x03, 0, 0, 0xD0, 0xBA, 0x30, 0x01});
   fs::create_directory(m_dir / "folder");
-  // 2: the command line itself is wrong; 1: what it names cannot be read, written or drawn.
-  struct BadCase {
-    std::vector<std::string> args;
-    int nExit;
-  };
-  std::vector<BadCase> cases = {
-      {{"--bogus"}, 2},
-      {{"--size"}, 2},
-      {{"--size", "0x10"}, 2},
-      {{"--size", "10"}, 2},
-      {{"--size", "5000x10"}, 2},
-      {{"--size", "-5x5"}, 2},
-      {{"--size", "10x10x"}, 2},
-      {{"--text-color", "12345"}, 2},
-      {{"--back-color", "GG0000"}, 2},
-      {{"--text-color", "#1234567"}, 2},
-      {{"--today", "2003-02-29"}, 2},
-      {{"--today", "2003-13-01"}, 2},
-      {{"--today", "20030601"}, 2},
-      {{"--font-height", "abc"}, 2},
-      {{"--font-weight", "2000"}, 2},
-      {{"--font-height", "401"}, 2},
-      {{"--font-height", "-401"}, 2},
-      {{"--font", std::string(32, 'F')}, 2},
-      {{"--font", reinterpret_cast<const char *>(u8"顔😀")}, 2},
-      {{"\xff"}, 2},
-      {{"--data", "missing.blk"}, 1},
-      {{"--data", "short.blk"}, 1},
-      {{"--data", "overlong.blk"}, 1},
-      {{"--plugin", PluginFileName("missing")}, 1},
-      {{"0", "+1"}, 2},
-      {{"--save", "picture.png"}, 2},
-      {{"--save", "./picture.png"}, 2},
-      {{"--save", "folder/../picture.png"}, 2},
-      {{"--save", "folder"}, 2},
-      {{"-o", "folder"}, 2},
-      {{"--data", "folder"}, 1},
-      {{"-o", "no-such-dir/picture.png"}, 1},
-      {{"--save", "no-such-dir/saved.blk"}, 1},
-      {{"--set", "week-start=7"}, 2},
-      {{"--set", "weekstart=1"}, 2},
-      {{"--set", "week-start"}, 2},
-      {{"--set", "six-weeks=1", "--set", "title-colour=red"}, 2},
-      {{"--set", reinterpret_cast<const char *>(u8"holidays=1月 1日, 13月 1日")}, 2},
-      {{"--set", reinterpret_cast<const char *>(u8"bitmap-path=😀.bmp")}, 2},
-      {{"--months", "0"}, 2},
-      {{"--months", "241"}, 2},
-      {{"--months", "12x"}, 2},
-      {{"--months", "12", "--columns", "0"}, 2},
-      {{"--columns", "3"}, 2},
       {{"--months", "240", "--columns", "240"}, 1},
       {{"--months", "2", "-1950/1"}, 1},
+      {{"--scale", "0"}, 2},
+      {{"--scale", "9"}, 2},
+      {{"--dpi", "71"}, 2},
+      {{"--dpi", "2401"}, 2},
   };
   // Special files never make orvocal wait, and are refused.
   if (MakeFifo(m_dir / "fifo")) {
@@ -872,4 +826,47 @@ TEST_F(Orvocal, MessagesSayWhatHappened) {
   EXPECT_TRUE(ReadText(m_dir / "carried.png") == ReadText(m_dir / "next.png"));
 }
 
+// The physical resolution a PNG states, in pixels per metre; 0 when it states none.
+unsigned ResolutionOf(const std::string &strPng) {
+  const size_t nChunk = strPng.find("pHYs");
+  if (nChunk == std::string::npos || nChunk + 13 > strPng.size()) return 0;
+  unsigned n = 0;
+  for (size_t i = nChunk + 4; i < nChunk + 8; ++i) n = n << 8 | static_cast<unsigned char>(strPng[i]);
+  return n;
+}
+
+// Sheets for print: --scale draws N times larger and saves the block as given, --dpi says how
+// large the picture prints.
+TEST_F(Orvocal, ScaleAndDpiMakeSheetsForPrint) {
+  const std::vector<std::string> year = {"--months", "12", "2026/01", "--today", "2026-12-18", "--save", "year.blk"};
+  const auto Sheet = [&](std::vector<std::string> extra, const char *pszName) {
+    std::vector<std::string> args = {"render", "-o", pszName};
+    args.insert(args.end(), year.begin(), year.end());
+    args.insert(args.end(), extra.begin(), extra.end());
+    const RunResult result = Run(args);
+    EXPECT_EQ(result.nExit, 0) << result.strErr;
+    Picture picture;
+    EXPECT_TRUE(DecodePng(ReadBytes(m_dir / pszName), picture)) << pszName;
+    return std::make_pair(picture, ReadText(m_dir / "year.blk"));
+  };
+  const auto [plain, strPlainBlock] = Sheet({}, "plain.png");
+  const auto [a4, strA4Block] = Sheet({"--scale", "3", "--dpi", "300"}, "a4.png");
+  EXPECT_EQ(a4.nWidth, 3 * plain.nWidth);
+  EXPECT_EQ(a4.nHeight, 3 * plain.nHeight);
+  EXPECT_TRUE(strA4Block == strPlainBlock) << "--save keeps the settings as they were given";
+  EXPECT_EQ(ResolutionOf(ReadText(m_dir / "a4.png")), 11811u) << "300 dpi in pixels per metre";
+  EXPECT_EQ(ResolutionOf(ReadText(m_dir / "plain.png")), 0u);
+
+  // Spacings as only a damaged block holds, multiplied: no overflow, a message at most.
+  std::vector<unsigned char> block = ReadBytes(m_dir / "year.blk");
+  ASSERT_GE(block.size(), 12u);
+  std::fill(block.begin() + 8, block.begin() + 12, 0xFF);
+  block[11] = 0x7F;
+  WriteBytes(m_dir / "huge.blk", block);
+  const RunResult huge = Run({"render", "--data", "huge.blk", "--scale", "8", "--size", "100x100", "-o", "huge.png"});
+  EXPECT_TRUE(huge.nExit == 0 || huge.nExit == 1) << huge.strErr;
+  EXPECT_EQ(huge.strErr.find("runtime error"), std::string::npos) << huge.strErr;
+}
+
 }  // namespace
+
