@@ -25,7 +25,7 @@ completes "--font --font-height --font-weight" orvocal render --fo
 completes "week-start=" orvocal render --set week-s
 completes "holidays= holiday-colour= holiday-calendar=" orvocal edit --set holi
 completes "--plugin" orvocal info --p
-completes "--size --save --set" orvocal render --s
+completes "--size --save --set --scale" orvocal render --s
 completes "" orvocal render --today ""
 completes "" orvocal render --months ""
 completes "" orvocal nonsense --
