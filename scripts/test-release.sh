@@ -85,7 +85,7 @@ info_names_plugin() { wine_orvocal info | tee /dev/stderr | grep -q 'Orvo カレ
 render_writes_png() {
   wine_orvocal render 2003/05 --today 2003-05-10 -o may.png && file "$unpacked/may.png" | grep 'PNG image data'
 }
-about_plays() { test "$(wine_orvocal about --scenario ../scenario/about.txt)" = 0; }
+about_plays() { test "$(wine_orvocal about --scenario ../scenario/about.txt)" = ok; }
 version_names_release() {
   wine_orvocal --version >"$work/version.txt"
   cat "$work/version.txt"
