@@ -130,7 +130,9 @@ int Edit(const EditOptions &options) {
   CCalendarSettings scratch;
   scratch.SetDefaults();
   if (!ApplySettingTexts(options.chip.astrSettings, scratch, strError)) return Fail(kExitUsage, strError);
-  if (!OutputFiles(OutputsOf(options, {}, {})).Check(strError)) return Fail(kExitUsage, strError);
+  const OutputFiles outputs(OutputsOf(options, {}, {}));
+  if (!outputs.CheckNames(strError)) return Fail(kExitUsage, strError);
+  if (!outputs.CheckFolders(strError)) return Fail(kExitFailure, strError);
   ByteVector block = EmptySavedBlock();
   if (!options.chip.strDataPath.empty() && !ReadSavedBlockFile(options.chip.strDataPath, block, strError))
     return Fail(kExitFailure, strError);

@@ -55,7 +55,22 @@ OutputFiles::~OutputFiles() {
   }
 }
 
-bool OutputFiles::Check(std::string &strError) const {
+bool OutputFiles::Check(std::string &strError) const { return CheckNames(strError) && CheckFolders(strError); }
+
+bool OutputFiles::CheckFolders(std::string &strError) const {
+  for (const Output &output : m_aOutputs) {
+    OutputFolder folder;
+    std::string strName, strReason;
+    if (output.way == Way::kStaged &&
+        (!folder.Open(output.file.strPath, strName, strReason) || !folder.Writable(strReason))) {
+      strError = "cannot write " + output.file.strPath + ": " + strReason;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool OutputFiles::CheckNames(std::string &strError) const {
   for (size_t i = 0; i < m_aOutputs.size(); ++i) {
     const OutputFile &file = m_aOutputs[i].file;
     if (m_aOutputs[i].way == Way::kStandardOutput) {
@@ -73,13 +88,6 @@ bool OutputFiles::Check(std::string &strError) const {
     }
     if (KindOfTarget(file.strPath) == TargetKind::kOther) {
       strError = file.strOption + " " + file.strPath + " names something that is not a file, a device or a FIFO";
-      return false;
-    }
-    OutputFolder folder;
-    std::string strName, strReason;
-    if (m_aOutputs[i].way == Way::kStaged &&
-        (!folder.Open(file.strPath, strName, strReason) || !folder.Writable(strReason))) {
-      strError = "cannot write " + file.strPath + ": " + strReason;
       return false;
     }
     for (size_t j = 0; j < i; ++j) {

@@ -24,10 +24,14 @@ class OutputFiles {
   OutputFiles(const OutputFiles &) = delete;
   OutputFiles &operator=(const OutputFiles &) = delete;
 
-  // Refuses, before anything is written, a target that is neither a regular file nor a device
-  // or FIFO, one whose folder is missing or takes no new file, two outputs that name one file
-  // (compared as files: another spelling of it or a link to it) or both standard output, and
-  // standard output when it is a terminal.
+  // Refuses, before anything is written, what the command line got wrong: a target that is
+  // neither a regular file nor a device or FIFO, two outputs that name one file (compared as
+  // files: another spelling of it or a link to it) or both standard output, and standard output
+  // when it is a terminal.
+  bool CheckNames(std::string &strError) const;
+  // Refuses a file whose folder is missing or takes no new file.
+  bool CheckFolders(std::string &strError) const;
+  // Both.
   bool Check(std::string &strError) const;
   // Checks, then writes every file under its new name; nothing has a target's name yet.
   bool Stage(std::string &strError);

@@ -135,7 +135,9 @@ int Render(const RenderOptions &options) {
   scratch.SetDefaults();
   if (!ApplySettingTexts(options.astrSettings, scratch, strError)) return Fail(kExitUsage, strError);
   // Refused before the plug-in is even loaded; the write checks again.
-  if (!OutputFiles(OutputsOf(options, RenderOutput{})).Check(strError)) return Fail(kExitUsage, strError);
+  const OutputFiles outputs(OutputsOf(options, RenderOutput{}));
+  if (!outputs.CheckNames(strError)) return Fail(kExitUsage, strError);
+  if (!outputs.CheckFolders(strError)) return Fail(kExitFailure, strError);
   ByteVector block = EmptySavedBlock();
   if (!options.strDataPath.empty() && !ReadSavedBlockFile(options.strDataPath, block, strError))
     return Fail(kExitFailure, strError);

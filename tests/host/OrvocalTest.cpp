@@ -191,6 +191,56 @@ TEST_F(Orvocal, BadArgumentsFailWithOneLineAndWriteNothing) {
   WriteBytes(m_dir / "short.blk", {1, 0});
   WriteBytes(m_dir / "overlong.blk", {0xE8, 0x03, 0, 0, 0xD0, 0xBA, 0x30, 0x01});
   fs::create_directory(m_dir / "folder");
+  // 2: the command line itself is wrong; 1: what it names cannot be read, written or drawn.
+  struct BadCase {
+    std::vector<std::string> args;
+    int nExit;
+  };
+  std::vector<BadCase> cases = {
+      {{"--bogus"}, 2},
+      {{"--size"}, 2},
+      {{"--size", "0x10"}, 2},
+      {{"--size", "10"}, 2},
+      {{"--size", "5000x10"}, 2},
+      {{"--size", "-5x5"}, 2},
+      {{"--size", "10x10x"}, 2},
+      {{"--text-color", "12345"}, 2},
+      {{"--back-color", "GG0000"}, 2},
+      {{"--text-color", "#1234567"}, 2},
+      {{"--today", "2003-02-29"}, 2},
+      {{"--today", "2003-13-01"}, 2},
+      {{"--today", "20030601"}, 2},
+      {{"--font-height", "abc"}, 2},
+      {{"--font-weight", "2000"}, 2},
+      {{"--font-height", "401"}, 2},
+      {{"--font-height", "-401"}, 2},
+      {{"--font", std::string(32, 'F')}, 2},
+      {{"--font", reinterpret_cast<const char *>(u8"顔😀")}, 2},
+      {{"\xff"}, 2},
+      {{"--data", "missing.blk"}, 1},
+      {{"--data", "short.blk"}, 1},
+      {{"--data", "overlong.blk"}, 1},
+      {{"--plugin", PluginFileName("missing")}, 1},
+      {{"0", "+1"}, 2},
+      {{"--save", "picture.png"}, 2},
+      {{"--save", "./picture.png"}, 2},
+      {{"--save", "folder/../picture.png"}, 2},
+      {{"--save", "folder"}, 2},
+      {{"-o", "folder"}, 2},
+      {{"--data", "folder"}, 1},
+      {{"-o", "no-such-dir/picture.png"}, 1},
+      {{"--save", "no-such-dir/saved.blk"}, 1},
+      {{"--set", "week-start=7"}, 2},
+      {{"--set", "weekstart=1"}, 2},
+      {{"--set", "week-start"}, 2},
+      {{"--set", "six-weeks=1", "--set", "title-colour=red"}, 2},
+      {{"--set", reinterpret_cast<const char *>(u8"holidays=1月 1日, 13月 1日")}, 2},
+      {{"--set", reinterpret_cast<const char *>(u8"bitmap-path=😀.bmp")}, 2},
+      {{"--months", "0"}, 2},
+      {{"--months", "241"}, 2},
+      {{"--months", "12x"}, 2},
+      {{"--months", "12", "--columns", "0"}, 2},
+      {{"--columns", "3"}, 2},
       {{"--months", "240", "--columns", "240"}, 1},
       {{"--months", "2", "-1950/1"}, 1},
       {{"--scale", "0"}, 2},
@@ -649,29 +699,29 @@ TEST_F(Orvocal, EditWritesTheSheetsTextAndBlockAfterOkAndDrawsThemAsRenderDoes) 
   EXPECT_EQ(Run({"edit", "--set", "no-such-field=1", "--save", "e.blk"}).nExit, 2);
 }
 
-// Outputs that cannot be written are refused before the sheet opens (a usage exit), so that no
-// OK of the user's is lost; so are sheet options that draw nothing.
+// Outputs that cannot be written are refused before the sheet opens, so that no OK of the user's
+// is lost (1 for a folder, 2 for the command line); so are sheet options that draw nothing.
 TEST_F(Orvocal, EditRefusesItsOutputsBeforeTheSheetOpens) {
   fs::create_directory(m_dir / "folder");
-  const std::vector<std::vector<std::string>> cases = {
-      {"-o", "no-such-dir/e.png"},
-      {"--save", "no-such-dir/e.blk"},
-      {"--save", "e.blk", "-o", "e.blk"},
-      {"--save", "folder"},
-      {"--columns", "2", "-o", "e.png"},
-      {"--months", "2"},
-      {"--months", "2", "--columns", "2", "--save", "e.blk"},
+  const std::vector<std::pair<std::vector<std::string>, int>> cases = {
+      {{"-o", "no-such-dir/e.png"}, 1},
+      {{"--save", "no-such-dir/e.blk"}, 1},
+      {{"--save", "e.blk", "-o", "e.blk"}, 2},
+      {{"--save", "folder"}, 2},
+      {{"--columns", "2", "-o", "e.png"}, 2},
+      {{"--months", "2"}, 2},
+      {{"--months", "2", "--columns", "2", "--save", "e.blk"}, 2},
       // The new text goes to standard output.
-      {"-o", "-"},
-      {"--save", "-"},
+      {{"-o", "-"}, 2},
+      {{"--save", "-"}, 2},
   };
   const std::map<std::string, std::string> before = Files();
-  for (const std::vector<std::string> &bad : cases) {
+  for (const auto &[bad, nExit] : cases) {
     std::vector<std::string> args = {"edit", "--scenario", SheetScenario("sheet-ok.txt")};
     args.insert(args.end(), bad.begin(), bad.end());
     const RunResult result = Run(args);
     const std::string strCase = ::testing::PrintToString(bad);
-    EXPECT_EQ(result.nExit, 2) << strCase << ": " << result.strErr;
+    EXPECT_EQ(result.nExit, nExit) << strCase << ": " << result.strErr;
     EXPECT_EQ(result.strOut, "") << strCase;
     EXPECT_EQ(std::count(result.strErr.begin(), result.strErr.end(), '\n'), 1) << strCase << ": " << result.strErr;
     EXPECT_EQ(Files(), before) << strCase;
