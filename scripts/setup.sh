@@ -23,6 +23,8 @@ fuzz_pkgs=(
 windows_pkgs=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev
   wine wine32:i386 xvfb xauth locales
+  # Wine's own faces: the glyphs of window frames, such as the close box.
+  fonts-wine
   libz-mingw-w64-dev
 )
 release_pkgs=(

@@ -303,6 +303,17 @@ TEST_F(SettingsSheetTest, BothFontDialogsOpenOnHeightsNoSizeFieldCanShow) {
   }
 }
 
+// The pages name another font than the sheet's frame, which the sheet measures them in; under
+// Wine this also runs in a prefix where the two fonts differ (settings_sheet_pages_page_faces_only).
+TEST(SettingsSheetPages, EveryControlOfTheSixPagesLiesInsideThePageArea) {
+  const FixedToday today(2003, 5, 1);
+  CString strText = "2003/05";
+  CCalendarSettings settings = Defaults();
+  const ScenarioOutcome run = PlayEdit("sheet-pages-whole.txt", strText, settings);
+  EXPECT_EQ(run.strFailure, "");
+  EXPECT_EQ(run.nResult, IDCANCEL);
+}
+
 TEST(SettingsSheetLaterYears, TheCurrentMonthConfirmsFromTwoThousandThirty) {
   const FixedToday today(2031, 5, 1);
   CString strText = "0";

@@ -1,6 +1,7 @@
 #include "CPropertySheet.h"
 
 #include "AfxModuleState.h"
+#include "AfxPropSheetFont.h"
 
 #include <cstring>
 
@@ -50,7 +51,12 @@ void CPropertySheet::AttachSheetWindow(HWND hWndSheet) {
 INT_PTR CPropertySheet::DoModal() {
   std::vector<PROPSHEETPAGEA> pages;
   for (CPropertyPage *pPage : m_arrPages) pages.push_back(pPage->m_psp);
-  for (PROPSHEETPAGEA &page : pages) page.hInstance = AfxGetResourceHandle();
+  // The copies of templates in the frame's font live until the sheet is gone.
+  std::vector<std::vector<uint32_t>> arrTemplateCopies(pages.size());
+  for (size_t i = 0; i < pages.size(); ++i) {
+    pages[i].hInstance = AfxGetResourceHandle();
+    AfxSetPageToSheetFont(pages[i], arrTemplateCopies[i]);
+  }
   m_psh.hInstance = AfxGetResourceHandle();
   m_psh.pszCaption = m_strCaption;
   m_psh.nPages = static_cast<UINT>(pages.size());

@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 namespace {
 
 struct IconName {
@@ -47,6 +49,33 @@ StepOutcome ExpectTab(StepContext &context) {
   if (!IsSheet(context.Top())) return context.Fail("the window that is up is no property sheet");
   long nTab = static_cast<long>(SendMessageA(GetDlgItem(context.Top(), kSheetTabId), TCM_GETCURSEL, 0, 0));
   return context.ExpectEqual("the page", context.Words()[2], std::to_string(nTab));
+}
+
+// Every control shown on the sheet's page lies inside the page area, the tab's display
+// rectangle, where the sheet clips the page.
+StepOutcome ExpectPageWhole(StepContext &context) {
+  HWND hTop = context.Top();
+  if (!IsSheet(hTop)) return context.Fail("the window that is up is no property sheet");
+  HWND hTab = GetDlgItem(hTop, kSheetTabId);
+  auto hPage = reinterpret_cast<HWND>(SendMessageA(hTop, PSM_GETCURRENTPAGEHWND, 0, 0));
+  if (!hPage) return context.Fail("the sheet shows no page");
+  RECT rcArea{};
+  GetClientRect(hTab, &rcArea);
+  SendMessageA(hTab, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&rcArea));
+  MapWindowPoints(hTab, nullptr, reinterpret_cast<POINT *>(&rcArea), 2);
+  std::string strOutside;
+  for (HWND hChild = GetWindow(hPage, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(hChild)) continue;
+    RECT rc{};
+    GetWindowRect(hChild, &rc);
+    const long nPast = std::max({rcArea.left - rc.left, rcArea.top - rc.top, rc.right - rcArea.right,
+                                 rc.bottom - rcArea.bottom});
+    if (nPast > 0) {
+      strOutside += " " + std::to_string(GetDlgCtrlID(hChild)) + " (" + std::to_string(nPast) + " px)";
+    }
+  }
+  if (strOutside.empty()) return StepOutcome::Done;
+  return context.Fail("controls reach past the page area:" + strOutside);
 }
 
 StepOutcome ExpectFocus(StepContext &context) {
@@ -92,6 +121,7 @@ const StepForm kCheckForms[] = {
     {"expect message TEXT", ExpectMessageBox},
     {"expect icon information|warning|error|question|none", ExpectMessageBox},
     {"expect tab TEXT", ExpectTab},
+    {"expect page whole", ExpectPageWhole},
     {"expect text ID TEXT", ExpectControl},
     {"expect check ID 0|1|2", ExpectControl},
     {"expect enabled ID 0|1", ExpectControl},

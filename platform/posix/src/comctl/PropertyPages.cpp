@@ -38,10 +38,7 @@ bool LoadPageTemplate(PropertyPage &page, DialogTemplate &dialogTemplate) {
   if (psp.dwFlags & PSP_DLGINDIRECT) {
     return psp.pResource && ReadDialogTemplate(psp.pResource, kLargestIndirectTemplate, dialogTemplate);
   }
-  HRSRC resource = FindResourceA(psp.hInstance, psp.pszTemplate, RT_DIALOG);
-  HGLOBAL loaded = resource ? LoadResource(psp.hInstance, resource) : nullptr;
-  const void *bytes = loaded ? LockResource(loaded) : nullptr;
-  return bytes && ReadDialogTemplate(bytes, SizeofResource(psp.hInstance, resource), dialogTemplate);
+  return LoadDialogTemplate(psp.hInstance, psp.pszTemplate, dialogTemplate);
 }
 
 std::string StringOrResource(HINSTANCE hInstance, LPCSTR text) {

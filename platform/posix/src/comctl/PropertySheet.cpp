@@ -18,6 +18,7 @@ namespace {
 
 constexpr WORD kTabId = 0x3020;
 constexpr WORD kApplyId = 0x3021;
+constexpr WORD kSheetTemplateId = 1006;  // the frame's template among the system's
 constexpr int kMargin = 7;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
@@ -376,24 +377,34 @@ INT_PTR CALLBACK GuardedSheetProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lP
   return Guarded([&] { return static_cast<LRESULT>(SheetProc(hDlg, uMsg, wParam, lParam)); });
 }
 
-// The sheet's own layout: the largest page, the tabs around it, the buttons below.
+// The frame is in the font of the system's property-sheet template, which programs read too.
+void SetFrameFont(DialogPlan &plan) {
+  DialogTemplate frame;
+  if (!LoadDialogTemplate(GetModuleHandleA("comctl32.dll"), MAKEINTRESOURCEA(kSheetTemplateId), frame) ||
+      !(frame.style & DS_SETFONT)) {
+    return;
+  }
+  SetPlanFont(plan, AnsiFromTemplateText(frame.face), frame.pointSize, frame.weight, frame.italic != 0,
+              frame.charSet);
+}
+
+// The sheet's own layout: the largest page, the tabs around it, the buttons below. As in the real
+// sheet, pages are measured in the frame's dialog units, whatever font they lay themselves out in.
 void BuildPlan(Sheet &s, const PROPSHEETHEADERA &psh, DialogPlan &plan) {
   std::string caption = StringOrResource(psh.hInstance, psh.pszCaption);
   if (psh.dwFlags & PSH_PROPTITLE) caption += captions::kPropertiesOf;
   StartStandardPlan(plan, caption);
+  SetFrameFont(plan);
   int pageWidth = 0;
   int pageHeight = 0;
   for (SheetPage &sp : s.pages) {
     if (!sp.hasTemplate) continue;
     DialogPlan measured;
-    if (sp.dialogTemplate.style & DS_SETFONT) {
-      SetPlanFont(measured, AnsiFromTemplateText(sp.dialogTemplate.face), sp.dialogTemplate.pointSize,
-                  sp.dialogTemplate.weight, sp.dialogTemplate.italic != 0, sp.dialogTemplate.charSet);
-    }
+    measured.baseX = plan.baseX;
+    measured.baseY = plan.baseY;
     SetPlanRect(measured, 0, 0, sp.dialogTemplate.cx, sp.dialogTemplate.cy);
     pageWidth = std::max(pageWidth, static_cast<int>(measured.rect.right));
     pageHeight = std::max(pageHeight, static_cast<int>(measured.rect.bottom));
-    if (measured.ownsFont) DeleteObject(measured.font);
   }
   RECT tab{kMargin, kMargin, kMargin + pageWidth, kMargin + pageHeight};
   // The tab control's frame around the page area (TCM_ADJUSTRECT's margins).

@@ -5,6 +5,7 @@
 #include <link.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -32,12 +33,30 @@ bool ModulePath(HMODULE hModule, std::string &path) {
   }
 }
 
+// The system modules whose functions the stand-in itself provides; their names lead to it. Windows
+// compares module names without regard to case and adds ".dll" to a name without an extension.
+bool IsSystemModuleName(const char *name) {
+  std::string lower;
+  for (const char *p = name; *p; ++p) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(*p))));
+  if (lower.find('.') == std::string::npos) lower += ".dll";
+  for (const char *system : {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "comdlg32.dll"}) {
+    if (lower == system) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" {
 
 HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName) {
   if (!lpModuleName) return standin::MainModule();
+  if (IsSystemModuleName(lpModuleName)) {
+    HMODULE hStandin = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCSTR>(&IsSystemModuleName), &hStandin);
+    return hStandin;
+  }
   void *loaderHandle = dlopen(lpModuleName, RTLD_LAZY | RTLD_NOLOAD);
   if (!loaderHandle) {
     SetLastError(ERROR_MOD_NOT_FOUND);

@@ -29,6 +29,9 @@ constexpr FaceAlias kAliases[] = {
     {"MS UI Gothic", kProportionalDefault},  {"ＭＳ 明朝", "IPAMincho"},
     {"MS Mincho", "IPAMincho"},              {"ＭＳ Ｐ明朝", "IPAPMincho"},
     {"MS PMincho", "IPAPMincho"},
+    // The system dialog face ends on the fixed-pitch face, as in a Wine prefix that maps no face:
+    // a dialog in it measures otherwise than one in ＭＳ Ｐゴシック, as on a system whose faces differ.
+    {"MS Shell Dlg", kFixedDefault},
 };
 
 // Configurations of our own, destroyed at exit: fontconfig frees what it parsed only with the

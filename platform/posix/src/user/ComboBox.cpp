@@ -11,6 +11,9 @@ using namespace standin::user;
 namespace {
 
 constexpr int kItemHeight = 13;
+// The selection field: an item and its frame. The height the window was made with is the list's
+// when dropped down.
+constexpr int kClosedHeight = kItemHeight + 6;
 constexpr DWORD kImplementedStyles = 0x3 | CBS_AUTOHSCROLL | CBS_SORT | CBS_HASSTRINGS | CBS_NOINTEGRALHEIGHT |
                                      CBS_DISABLENOSCROLL | CBS_OEMCONVERT;
 
@@ -18,6 +21,7 @@ struct ComboBoxState {
   CItemList items;
   bool dropped = false;
   bool extendedUi = false;
+  int droppedHeight = kClosedHeight;
 };
 
 ControlStates<ComboBoxState> &States() {
@@ -75,7 +79,9 @@ LRESULT ListMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
       return CB_ERR;  // a drop-down list has no edit
     case CB_GETDROPPEDCONTROLRECT: {
       if (!lParam) return CB_ERR;
-      GetWindowRect(hWnd, reinterpret_cast<RECT *>(lParam));
+      auto *rect = reinterpret_cast<RECT *>(lParam);
+      GetWindowRect(hWnd, rect);
+      rect->bottom = rect->top + s.droppedHeight;
       return TRUE;
     }
     case CB_INITSTORAGE:
@@ -113,6 +119,14 @@ LRESULT ComboBoxMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE:
       ReportUnhandledStyle("ComboBox", StyleOf(hWnd) & 0xFFFF & ~kImplementedStyles);
       if ((StyleOf(hWnd) & 0x3) != CBS_DROPDOWNLIST) ReportUnhandledStyle("ComboBox", StyleOf(hWnd) & 0x3);
+      if (const auto *create = reinterpret_cast<const CREATESTRUCTA *>(lParam)) {
+        {
+          TreeLock lock(TreeMutex());
+          States().Of(hWnd).droppedHeight = std::max(create->cy, kClosedHeight);
+        }
+        // As the system's, the window is as high as the closed box.
+        SetWindowPos(hWnd, nullptr, 0, 0, create->cx, kClosedHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      }
       return 0;
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH: {

@@ -92,18 +92,6 @@ bool ReadIndirect(LPCDLGTEMPLATEA lpTemplate, DialogTemplate &out) {
   return lpTemplate && ReadDialogTemplate(lpTemplate, kLargestIndirectTemplate, out);
 }
 
-bool LoadTemplate(HINSTANCE hInstance, LPCSTR lpTemplateName, DialogTemplate &out) {
-  HRSRC resource = FindResourceA(hInstance, lpTemplateName, RT_DIALOG);
-  HGLOBAL loaded = resource ? LoadResource(hInstance, resource) : nullptr;
-  const void *bytes = loaded ? LockResource(loaded) : nullptr;
-  if (!bytes) return false;
-  if (!ReadDialogTemplate(bytes, SizeofResource(hInstance, resource), out)) {
-    SetLastError(ERROR_INVALID_DATA);
-    return false;
-  }
-  return true;
-}
-
 INT_PTR RunTemplate(HINSTANCE hInstance, const DialogTemplate &t, HWND hWndParent, DLGPROC lpDialogFunc,
                     LPARAM dwInitParam) {
   HWND owner = nullptr;
@@ -116,6 +104,18 @@ INT_PTR RunTemplate(HINSTANCE hInstance, const DialogTemplate &t, HWND hWndParen
 }  // namespace
 
 namespace standin::user {
+
+bool LoadDialogTemplate(HINSTANCE hInstance, LPCSTR lpTemplateName, DialogTemplate &out) {
+  HRSRC resource = FindResourceA(hInstance, lpTemplateName, RT_DIALOG);
+  HGLOBAL loaded = resource ? LoadResource(hInstance, resource) : nullptr;
+  const void *bytes = loaded ? LockResource(loaded) : nullptr;
+  if (!bytes) return false;
+  if (!ReadDialogTemplate(bytes, SizeofResource(hInstance, resource), out)) {
+    SetLastError(ERROR_INVALID_DATA);
+    return false;
+  }
+  return true;
+}
 
 std::string AnsiFromTemplateText(const std::u16string &text) {
   if (text.empty()) return std::string();
@@ -254,7 +254,7 @@ HWND WINAPI CreateDialogIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTe
 HWND WINAPI CreateDialogParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
                                LPARAM dwInitParam) {
   DialogTemplate t;
-  if (!LoadTemplate(hInstance, lpTemplateName, t)) return nullptr;
+  if (!LoadDialogTemplate(hInstance, lpTemplateName, t)) return nullptr;
   if (hWndParent && !IsWindow(hWndParent)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
@@ -279,7 +279,7 @@ INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND 
     return -1;
   }
   DialogTemplate t;
-  if (!LoadTemplate(hInstance, lpTemplateName, t)) return -1;
+  if (!LoadDialogTemplate(hInstance, lpTemplateName, t)) return -1;
   return RunTemplate(hInstance, t, hWndParent, lpDialogFunc, dwInitParam);
 }
 

@@ -58,6 +58,10 @@ HWND CreateDialogFromPlan(HINSTANCE hInstance, DialogPlan &plan, HWND hWndParent
 // How far a template in memory is read: its caller gives no size, and no template is larger.
 inline constexpr size_t kLargestIndirectTemplate = 0x10000;
 
+// Reads a template resource of the module; false (with the last error set) when there is none
+// or it cannot be read.
+bool LoadDialogTemplate(HINSTANCE hInstance, LPCSTR lpTemplateName, DialogTemplate &out);
+
 // Builds a dialog from a read template, as CreateDialogIndirectParam does.
 HWND CreateDialogFromTemplate(HINSTANCE hInstance, const DialogTemplate &dialogTemplate, HWND hWndParent,
                               DLGPROC lpDialogFunc, LPARAM dwInitParam);
