@@ -97,6 +97,10 @@ cases=(
   "bmp-core24-stretched|$(background 2 core_24bit)"
   "bmp-565-tiled|$(background 1 bitfields_565_levels)"
   "bmp-palette-9-stretched|$(background 2 palette_of_9_at_8_bits)"
+  "lunar-both|2033/12 --set lunar-style=3"
+  "lunar-pgothic|2023/03 --font ＭＳ\ Ｐゴシック --set lunar-style=1"
+  "lunar-circle|--data $blocks/today-circle.bin --set lunar-style=2"
+  "lunar-cut-out|--data $blocks/today-cut-out.bin --set lunar-style=3 --set shadow-depth=2"
 )
 
 printf '%-18s %-10s %-10s %10s %12s\n' case native Wine differing run-offset
