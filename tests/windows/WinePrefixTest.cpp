@@ -42,6 +42,9 @@ TEST_F(WinePrefixFaces, SystemFacesAreTheIpaFonts) {
   EXPECT_EQ(Extent("ＭＳ ゴシック").cx, sizeGothic.cx);
   EXPECT_EQ(Extent("ＭＳ Ｐゴシック").cx, sizePGothic.cx);
   EXPECT_EQ(Extent("ＭＳ ゴシック").cy, sizeGothic.cy);
+  // The system dialog faces, which the property sheet's frame is measured in.
+  EXPECT_EQ(Extent("MS Shell Dlg").cx, sizePGothic.cx);
+  EXPECT_EQ(Extent("MS UI Gothic").cx, sizePGothic.cx);
 }
 
 TEST(WinePrefix, WindowsOpenOnTheDisplay) {
@@ -77,6 +80,8 @@ TEST(WinePrefix, SystemFacesEnumerateForTheFontDialog) {
   ReleaseDC(nullptr, hdc);
   EXPECT_EQ(faces.count("ＭＳ ゴシック"), 1u);
   EXPECT_EQ(faces.count("ＭＳ Ｐゴシック"), 1u);
+  // Window frames draw their glyphs (the close box) in Wine's own face.
+  EXPECT_EQ(faces.count("Marlett"), 1u);
 }
 
 }  // namespace
