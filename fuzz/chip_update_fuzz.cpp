@@ -24,6 +24,7 @@
 #include "FixedToday.h"
 #include "plugin/CalendarChip.h"
 #include "plugin/HostRecords.h"
+#include "settings/SettingStyles.h"
 
 namespace {
 
@@ -75,6 +76,14 @@ void CheckLayout(const CCalendarChip &chip) {
   if (layout.m_nRows != nHeaderRows + layout.m_nWeeks) abort();
   const int nTodayIndex = month.GetOffset() == 0 ? kTodayDay - 1 : -1;
   if (layout.m_nTodayIndex != nTodayIndex || !chip.HasGdiObjects()) abort();
+  // The lunar lines: as many as the style shows, under days of the old calendar's years only.
+  const int nStyle = chip.m_nLunarStyle;
+  const int nLunarLines = nStyle == kLunarBoth ? 2 : nStyle == kLunarRokuyo || nStyle == kLunarDate ? 1 : 0;
+  if (layout.m_nLunarLines != nLunarLines || (nLunarLines > 0) != (layout.m_fontLunar.GetSafeHandle() != NULL)) abort();
+  const bool bCovered = month.GetYear() >= 1873 && month.GetYear() <= 2200;
+  for (int d = 0; nLunarLines > 0 && d < layout.m_nDays; ++d) {
+    if (layout.m_anLunarLines[d] != (bCovered ? nLunarLines : 0)) abort();
+  }
 }
 
 }  // namespace
