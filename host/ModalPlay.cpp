@@ -11,17 +11,7 @@ bool PlayModal(const std::string &strScenario, const std::function<int()> &call,
     nResult = call();
     return true;
   }
-  Scenario scenario;
-  if (!LoadScenario(strScenario, scenario, strError)) return false;
-  ScriptedUser user(scenario);
-  if (!user.Start()) {
-    strError = "the scripted user could not start";
-    return false;
-  }
-  nResult = call();
-  if (user.Finish(*nResult)) return true;
-  strError = user.Failure();
-  return false;
+  return PlayScenarioFile(strScenario, call, nResult, strError);
 }
 
 std::string NoScreenReason(const std::string &strScenario, const char *pszInstead) {

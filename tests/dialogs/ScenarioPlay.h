@@ -3,6 +3,7 @@
 
 #include <ScriptedUser.h>
 
+#include <optional>
 #include <string>
 
 struct ScenarioOutcome {
@@ -19,16 +20,9 @@ inline std::string Utf8(const char8_t *psz) { return reinterpret_cast<const char
 template <class RunModal>
 ScenarioOutcome PlayScenarioAt(const std::string &strPath, RunModal runModal) {
   ScenarioOutcome outcome;
-  Scenario scenario;
-  if (!LoadScenario(strPath, scenario, outcome.strFailure)) return outcome;
-  ScriptedUser user(scenario);
-  if (!user.Start()) {
-    outcome.strFailure = "the scripted user did not start";
-    return outcome;
-  }
-  outcome.nResult = static_cast<int>(runModal());
-  user.Finish(outcome.nResult);
-  outcome.strFailure = user.Failure();
+  std::optional<int> nResult;
+  PlayScenarioFile(strPath, [&] { return static_cast<int>(runModal()); }, nResult, outcome.strFailure);
+  outcome.nResult = nResult.value_or(-1);
   return outcome;
 }
 

@@ -1,51 +1,55 @@
 // Message boxes and the colour, font and file dialogs, answered through their controls as a
 // scripted user answers them: the box's text and icon, the buttons' results, the colour from
 // the custom-colour edits, the size from the size list, the name from the file-name field.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commdlg.h>
 
 #include <string>
 
-#include "DialogDriver.h"
+#include "PlayedSteps.h"
 #include "KnownDifference.h"
 #include "ShownColour.h"
 
 namespace {
 
-constexpr int kMessageText = 0xFFFF;
-constexpr int kMessageIcon = 0x440;
-
-std::string TextOf(HWND hWnd) {
-  char text[256] = "";
-  GetWindowTextA(hWnd, text, sizeof text);
-  return text;
-}
+// Scenario lines are UTF-8, while the texts given to the API are in the ANSI code page.
+std::string Utf8(const char8_t *psz) { return reinterpret_cast<const char *>(psz); }
 
 TEST(MessageBox, ShowsItsTextCaptionAndIconAndGivesTheButtonsResult) {
   const struct {
     UINT type;
-    int button;
-    HICON icon;
+    const char *pszIcon;
+    const char *pszAnswer;
+    int nResult;
   } cases[] = {
-      {MB_OK | MB_ICONINFORMATION, IDOK, LoadIconA(nullptr, IDI_ASTERISK)},
-      {MB_OKCANCEL | MB_ICONEXCLAMATION, IDCANCEL, LoadIconA(nullptr, IDI_EXCLAMATION)},
-      {MB_YESNO | MB_ICONQUESTION, IDNO, LoadIconA(nullptr, IDI_QUESTION)},
+      {MB_OK | MB_ICONINFORMATION, "information", "ok", IDOK},
+      {MB_OKCANCEL | MB_ICONEXCLAMATION, "warning", "cancel", IDCANCEL},
+      {MB_YESNO | MB_ICONQUESTION, "question", "no", IDNO},
   };
   for (const auto &c : cases) {
-    std::string text, caption;
-    HICON icon = nullptr;
-    CDialogDriver driver({[&](HWND box) {
-      text = TextOf(GetDlgItem(box, kMessageText));
-      caption = TextOf(box);
-      icon = reinterpret_cast<HICON>(SendDlgItemMessageA(box, kMessageIcon, STM_GETICON, 0, 0));
-      CDialogDriver::Click(box, c.button);
-      return true;
-    }});
-    EXPECT_EQ(MessageBoxA(nullptr, "現在、ここで設定できるオプションはありません。", "OrvoCalDxl", c.type), c.button);
-    EXPECT_EQ(text, "現在、ここで設定できるオプションはありません。");
-    EXPECT_EQ(caption, "OrvoCalDxl");
-    EXPECT_EQ(icon, c.icon) << c.type;
+    int nResult = 0;
+    EXPECT_TRUE(Played("message box",
+                       {Utf8(u8"expect message \"現在、ここで設定できるオプションはありません。\""),
+                        "expect caption OrvoCalDxl", std::string("expect icon ") + c.pszIcon,
+                        std::string("answer ") + c.pszAnswer},
+                       [&] { return MessageBoxA(nullptr, "現在、ここで設定できるオプションはありません。", "OrvoCalDxl", c.type); },
+                       nResult))
+        << c.type;
+    EXPECT_EQ(nResult, c.nResult) << c.type;
+  }
+}
+
+// A failed step still ends the run where the close box cannot close the box.
+TEST(MessageBox, AFailedStepEndsABoxWithoutCancel) {
+  for (UINT type : {MB_YESNO, MB_ABORTRETRYIGNORE}) {
+    int nResult = 0;
+    const testing::AssertionResult played =
+        Played("box", {"expect message other"}, [&] { return MessageBoxA(nullptr, "text", "caption", type); }, nResult);
+    EXPECT_FALSE(played) << type;
+    EXPECT_THAT(played.message(), testing::HasSubstr("box:1: expected the message \"other\", got \"text\"")) << type;
+    EXPECT_EQ(nResult, IDCANCEL) << type;
   }
 }
 
@@ -56,19 +60,11 @@ TEST(ColorDialog, GivesTheColourOfTheCustomColourEdits) {
   cc.rgbResult = RGB(1, 2, 3);
   cc.lpCustColors = custom;
   cc.Flags = CC_RGBINIT;
-  CDialogDriver driver({[](HWND dlg) {
-                          CDialogDriver::Click(dlg, 0x2CF);
-                          return true;
-                        },
-                        [](HWND dlg) {
-                          if (!IsWindowVisible(GetDlgItem(dlg, 0x2C2))) return false;
-                          SetDlgItemTextA(dlg, 0x2C2, "10");
-                          SetDlgItemTextA(dlg, 0x2C3, "20");
-                          SetDlgItemTextA(dlg, 0x2C4, "30");
-                          CDialogDriver::Click(dlg, IDOK);
-                          return true;
-                        }});
-  ASSERT_TRUE(ChooseColorA(&cc));
+  int nResult = 0;
+  // The custom part opens first; then red, green and blue.
+  EXPECT_TRUE(Played("colour", {"click 0x2cf", "set 0x2c2 10", "set 0x2c3 20", "set 0x2c4 30", "ok"},
+                     [&] { return ChooseColorA(&cc); }, nResult));
+  ASSERT_EQ(nResult, TRUE);
   EXPECT_EQ(Shown(cc.rgbResult), Shown(RGB(10, 20, 30)));
 }
 
@@ -80,16 +76,10 @@ TEST(FontDialog, GivesTheSizeChosenInTheSizeList) {
   cf.lStructSize = sizeof cf;
   cf.lpLogFont = &lf;
   cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
-  CDialogDriver driver({[](HWND dlg) {
-    if (!GetDlgItem(dlg, 0x472)) return false;
-    // Picked in the list as a user picks it: the selection, then the list's notification.
-    HWND size = GetDlgItem(dlg, 0x472);
-    SendMessageA(size, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("12"));
-    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(0x472, CBN_SELCHANGE), reinterpret_cast<LPARAM>(size));
-    CDialogDriver::Click(dlg, IDOK);
-    return true;
-  }});
-  ASSERT_TRUE(ChooseFontA(&cf));
+  int nResult = 0;
+  // Picked in the list as a user picks it: the selection, then the list's notification.
+  EXPECT_TRUE(Played("font", {"pick 0x472 text 12", "ok"}, [&] { return ChooseFontA(&cf); }, nResult));
+  ASSERT_EQ(nResult, TRUE);
   EXPECT_EQ(lf.lfHeight, -16);  // 12 points at 96 dots per inch
   EXPECT_EQ(cf.iPointSize, 120);
 }
@@ -112,16 +102,11 @@ TEST(FileDialog, GivesTheFullNameOfWhatWasTyped) {
     ofn.nMaxFile = sizeof file;
     ofn.lpstrDefExt = "bmp";
     ofn.Flags = OFN_HIDEREADONLY | OFN_EXPLORER;
-    std::string initial;
-    CDialogDriver driver({[&](HWND dlg) {
-      if (!GetDlgItem(dlg, 0x47C)) return false;
-      initial = TextOf(GetDlgItem(dlg, 0x47C));
-      SetDlgItemTextA(dlg, 0x47C, c.typed);
-      CDialogDriver::Click(dlg, IDOK);
-      return true;
-    }});
-    ASSERT_TRUE(GetOpenFileNameA(&ofn)) << c.typed;
-    EXPECT_EQ(initial, "start.bmp");
+    int nResult = 0;
+    EXPECT_TRUE(Played("file", {"expect text 0x47c start.bmp", std::string("set 0x47c ") + c.typed, "ok"},
+                       [&] { return GetOpenFileNameA(&ofn); }, nResult))
+        << c.typed;
+    ASSERT_EQ(nResult, TRUE) << c.typed;
     KNOWN_DIFFERENCE(c.differsOn, "Wine's open dialog adds no default extension")
       EXPECT_EQ(std::string(file + ofn.nFileOffset), c.chosen);
     EXPECT_GT(ofn.nFileOffset, 0) << "a full name has a folder";

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "DialogDriver.h"
+#include "PlayedSteps.h"
 #include "TemplateBuilder.h"
 
 namespace {
@@ -226,11 +226,22 @@ TEST(ModalDialog, ATimerRunsInsideTheLoopWhileTheOwnerIsDisabled) {
 
 constexpr WORD kAsk = 104;
 
+// Whether the asking dialog was disabled while its message box was up, and enabled after.
+struct AskingSeen {
+  bool bAsking = false;
+  bool bDisabledWhileAsking = false;
+  bool bEnabledAfter = false;
+} g_asking;
+
 // Asks with a message box owned by the dialog and ends with the answer.
 INT_PTR CALLBACK AskingProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM) {
   if (uMsg == WM_INITDIALOG) return TRUE;
+  if (uMsg == WM_ENABLE && !wParam && g_asking.bAsking) g_asking.bDisabledWhileAsking = true;
   if (uMsg == WM_COMMAND && LOWORD(wParam) == kAsk) {
+    g_asking.bAsking = true;
     SetWindowLongPtrA(hDlg, DWLP_USER, MessageBoxA(hDlg, "続けますか?", "nested", MB_YESNO | MB_ICONQUESTION));
+    g_asking.bAsking = false;
+    g_asking.bEnabledAfter = IsWindowEnabled(hDlg) != FALSE;
     return TRUE;
   }
   if (uMsg == WM_COMMAND && LOWORD(wParam) == IDOK) {
@@ -244,27 +255,16 @@ TEST(ModalDialog, ANestedMessageBoxDisablesTheDialogUntilItIsAnswered) {
   CTemplateBuilder t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 120, 60, u"asking");
   t.Item(0x80, BS_PUSHBUTTON | WS_TABSTOP, kAsk, 5, 5, 50, 14, u"ask")
       .Item(0x80, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, 60, 5, 50, 14, u"OK");
-  HWND dialog = nullptr;
-  bool disabledUnderTheBox = false;
-  CDialogDriver driver({[&](HWND top) {
-                          dialog = top;
-                          CDialogDriver::Click(top, kAsk);
-                          return true;
-                        },
-                        [&](HWND top) {
-                          if (top == dialog) return false;
-                          disabledUnderTheBox = !IsWindowEnabled(dialog) && GetWindow(top, GW_OWNER) == dialog;
-                          CDialogDriver::Click(top, IDYES);
-                          return true;
-                        },
-                        [&](HWND top) {
-                          if (top != dialog) return false;
-                          CDialogDriver::Click(top, IDOK);
-                          return true;
-                        }});
-  EXPECT_EQ(DialogBoxIndirectParamA(nullptr, t.Get(), nullptr, AskingProc, 0), IDYES);
-  EXPECT_TRUE(disabledUnderTheBox);
-  EXPECT_TRUE(driver.Finished());
+  g_asking = AskingSeen{};
+  auto ask = [&] { return static_cast<int>(DialogBoxIndirectParamA(nullptr, t.Get(), nullptr, AskingProc, 0)); };
+  int nResult = 0;
+  EXPECT_TRUE(Played("asking",
+                     {"expect caption asking", "click 104", "expect caption nested", "expect owner asking",
+                      "answer yes", "expect caption asking", "ok"},
+                     ask, nResult));
+  EXPECT_EQ(nResult, IDYES);
+  EXPECT_TRUE(g_asking.bDisabledWhileAsking);
+  EXPECT_TRUE(g_asking.bEnabledAfter);
 }
 
 }  // namespace

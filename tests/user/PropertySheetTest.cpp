@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-#include "DialogDriver.h"
+#include "PlayedSteps.h"
 #include "KnownDifference.h"
 #include "TemplateBuilder.h"
 
@@ -225,19 +225,16 @@ TEST_F(PropertySheetTest, CancelAsksTheActivePageThenResetsIt) {
 
 TEST_F(PropertySheetTest, AModalSheetGivesOneAfterOkAndZeroAfterCancel) {
   const struct {
-    int button;
-    INT_PTR result;
-  } cases[] = {{IDOK, 1}, {IDCANCEL, 0}};
+    const char *pszButton;
+    int nResult;
+  } cases[] = {{"ok", 1}, {"cancel", 0}};
   for (const auto &c : cases) {
     m_log.clear();
     m_header.dwFlags &= ~PSH_MODELESS;
-    CDialogDriver driver({[&](HWND sheet) {
-      if (!GetDlgItem(sheet, kTabControl)) return false;
-      CDialogDriver::Click(sheet, c.button);
-      return true;
-    }});
-    EXPECT_EQ(PropertySheetA(&m_header), c.result) << c.button;
-    EXPECT_TRUE(driver.Finished());
+    auto show = [&] { return static_cast<int>(PropertySheetA(&m_header)); };
+    int nResult = -1;
+    EXPECT_TRUE(Played("sheet", {"expect tab 0", c.pszButton}, show, nResult)) << c.pszButton;
+    EXPECT_EQ(nResult, c.nResult) << c.pszButton;
   }
 }
 

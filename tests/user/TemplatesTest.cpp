@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogDriver.h"
+#include "PlayedSteps.h"
 #include "res/resource.h"
 
 namespace {
@@ -25,25 +25,18 @@ INT_PTR CALLBACK AboutProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM) {
 }
 
 TEST(Templates, TheAboutBoxFocusesItsButtonAndEndsAsAsked) {
-  enum class Answer { Ok, Escape, CloseBox };
   const struct {
-    Answer answer;
-    INT_PTR result;
-  } cases[] = {{Answer::Ok, IDOK}, {Answer::Escape, IDCANCEL}, {Answer::CloseBox, IDCANCEL}};
+    const char *pszAnswer;
+    int nResult;
+  } cases[] = {{"ok", IDOK}, {"key esc", IDCANCEL}, {"close", IDCANCEL}};
+  auto show = [] {
+    return static_cast<int>(
+        DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_ABOUTBOX), nullptr, AboutProc, 0));
+  };
   for (const auto &c : cases) {
-    bool focusOnOk = false;
-    CDialogDriver driver({[&](HWND dlg) {
-      focusOnOk = GetFocus() == GetDlgItem(dlg, IDOK);
-      switch (c.answer) {
-        case Answer::Ok: CDialogDriver::Click(dlg, IDOK); break;
-        case Answer::Escape: PostMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0); break;
-        case Answer::CloseBox: PostMessageA(dlg, WM_SYSCOMMAND, SC_CLOSE, 0); break;
-      }
-      return true;
-    }});
-    EXPECT_EQ(DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_ABOUTBOX), nullptr, AboutProc, 0),
-              c.result);
-    EXPECT_TRUE(focusOnOk);
+    int nResult = 0;
+    EXPECT_TRUE(Played("about", {"expect focus 1", c.pszAnswer}, show, nResult)) << c.pszAnswer;
+    EXPECT_EQ(nResult, c.nResult) << c.pszAnswer;
   }
 }
 

@@ -13,6 +13,9 @@ constexpr UINT kTickMilliseconds = 10;
 // A safety net, not a wait: a step whose window never comes up ends the run instead of
 // leaving the process in a modal loop.
 constexpr int kTicksWithoutWindowLimit = 3000;
+// After a failure, a window its close box leaves up this long (a message box without Cancel, a
+// dialog that ignores IDCANCEL) is ended, so that the run ends.
+constexpr int kTicksToCloseLimit = 50;
 
 thread_local ScriptedUser *t_pRunning = nullptr;
 
@@ -57,7 +60,13 @@ void ScriptedUser::Tick() {
   bool bAnyHidden = false;
   HWND hTop = FindWindowThatIsUp(bAnyHidden);
   if (!m_strFailure.empty()) {
-    if (hTop) PostMessageA(hTop, WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (!hTop) return;
+    m_nTicksToClose = hTop == m_hClosing ? m_nTicksToClose + 1 : 0;
+    m_hClosing = hTop;
+    if (m_nTicksToClose > kTicksToCloseLimit)
+      EndDialog(hTop, IDCANCEL);
+    else
+      PostMessageA(hTop, WM_SYSCOMMAND, SC_CLOSE, 0);
     return;
   }
   // The result can be checked only once every window is closed.
