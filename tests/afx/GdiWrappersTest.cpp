@@ -3,6 +3,8 @@
 
 #include <afx.h>
 
+#include <string>
+
 namespace {
 
 // A deleted object or context is no longer one: describing it fails.
@@ -74,6 +76,43 @@ TEST(GdiWrappers, ContextsGoWithTheirObjects) {
     EXPECT_NE(GetCurrentObject(dc, OBJ_FONT), nullptr);
   }
   DestroyWindow(hWnd);
+}
+
+size_t Occurrences(const std::string &text, const std::string &what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
+// A held handle cannot be known to be the object's to give back (a context may come from GetDC
+// or CreateCompatibleDC), so Attach on a full object refuses, keeps what it holds and leaves the
+// new handle to its caller; the refusal is said once however often it happens.
+TEST(GdiWrappers, AttachToAnObjectThatHoldsAHandleFailsAndIsSaidOnce) {
+  LOGFONT lf = {};
+  lf.lfHeight = -12;
+  CFont font;
+  ASSERT_TRUE(font.CreateFontIndirect(&lf));
+  const HGDIOBJ hHeld = font.GetSafeHandle();
+  const HFONT hOther = CreateFontIndirectA(&lf);
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(NULL));
+  const HDC hHeldDC = dc;
+  const HDC hOtherDC = CreateCompatibleDC(NULL);
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(font.Attach(hOther));
+    EXPECT_FALSE(dc.Attach(hOtherDC));
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(font.GetSafeHandle(), hHeld);
+  EXPECT_TRUE(IsLiveFont(hHeld));
+  EXPECT_TRUE(DeleteObject(hOther)) << "still the caller's";
+  EXPECT_EQ(dc.GetSafeHdc(), hHeldDC);
+  EXPECT_NE(GetCurrentObject(hHeldDC, OBJ_BITMAP), nullptr) << "the held context lives";
+  EXPECT_TRUE(DeleteDC(hOtherDC)) << "still the caller's";
+  EXPECT_EQ(Occurrences(said, "afx: CGdiObject::Attach refused: the object already holds a drawing object"), 1u)
+      << said;
+  EXPECT_EQ(Occurrences(said, "afx: CDC::Attach refused: the object already holds a context"), 1u) << said;
 }
 
 }  // namespace

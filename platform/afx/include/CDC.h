@@ -14,6 +14,8 @@ class CDC {
   // A memory context compatible with hDC (the screen for null), deleted with this object.
   BOOL CreateCompatibleDC(HDC hDC);
   BOOL DeleteDC();
+  // Takes over a context; FALSE for a null one. An object that holds one refuses (and says so
+  // once on stderr): the context stays the caller's.
   BOOL Attach(HDC hDC);
   HDC Detach();
   HDC GetSafeHdc() const { return m_hDC; }

@@ -1,5 +1,5 @@
 // Drawing objects that delete themselves: a font, a brush, a pen or a bitmap owned by the
-// object, deleted when it goes or when another handle is attached.
+// object, deleted when it goes or when the object creates another.
 #pragma once
 
 #include <windows.h>
@@ -11,7 +11,8 @@ class CGdiObject {
   CGdiObject(const CGdiObject &) = delete;
   CGdiObject &operator=(const CGdiObject &) = delete;
 
-  // Takes over a handle (deleting the one held); FALSE for a null handle.
+  // Takes over a handle; FALSE for a null handle. An object that holds one refuses (and says
+  // so once on stderr): the handle stays the caller's.
   BOOL Attach(HGDIOBJ hObject);
   HGDIOBJ Detach();
   // Deletes the object held, if any; FALSE when there was none or it could not go.
@@ -20,6 +21,10 @@ class CGdiObject {
   int GetObject(int nCount, LPVOID lpObject) const;
 
   HGDIOBJ m_hObject;
+
+ protected:
+  // What the Create functions do: deletes the object held, then takes over the new one.
+  BOOL Replace(HGDIOBJ hObject);
 };
 
 class CFont : public CGdiObject {

@@ -1,5 +1,7 @@
 #include "CDC.h"
 
+#include "AfxReport.h"
+
 CDC::~CDC() { DeleteDC(); }
 
 BOOL CDC::CreateCompatibleDC(HDC hDC) {
@@ -14,6 +16,12 @@ BOOL CDC::DeleteDC() {
 }
 
 BOOL CDC::Attach(HDC hDC) {
+  // Whether the held context came from GetDC or CreateCompatibleDC is not known here, so it
+  // cannot be given back: the caller detaches or deletes it first.
+  if (m_hDC != NULL) {
+    AfxReportOnce("CDC::Attach refused: the object already holds a context");
+    return FALSE;
+  }
   m_hDC = hDC;
   return hDC != NULL;
 }

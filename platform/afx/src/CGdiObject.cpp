@@ -1,11 +1,21 @@
 #include "CGdiObject.h"
 
+#include "AfxReport.h"
+
 CGdiObject::~CGdiObject() { DeleteObject(); }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject) {
-  DeleteObject();
+  if (m_hObject != NULL) {
+    AfxReportOnce("CGdiObject::Attach refused: the object already holds a drawing object");
+    return FALSE;
+  }
   m_hObject = hObject;
   return hObject != NULL;
+}
+
+BOOL CGdiObject::Replace(HGDIOBJ hObject) {
+  DeleteObject();
+  return Attach(hObject);
 }
 
 HGDIOBJ CGdiObject::Detach() {
@@ -24,14 +34,14 @@ int CGdiObject::GetObject(int nCount, LPVOID lpObject) const {
   return m_hObject != NULL ? ::GetObjectA(m_hObject, nCount, lpObject) : 0;
 }
 
-BOOL CFont::CreateFontIndirect(const LOGFONT *lpLogFont) { return Attach(::CreateFontIndirectA(lpLogFont)); }
+BOOL CFont::CreateFontIndirect(const LOGFONT *lpLogFont) { return Replace(::CreateFontIndirectA(lpLogFont)); }
 
-BOOL CBrush::CreateSolidBrush(COLORREF crColor) { return Attach(::CreateSolidBrush(crColor)); }
+BOOL CBrush::CreateSolidBrush(COLORREF crColor) { return Replace(::CreateSolidBrush(crColor)); }
 
 BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
-  return Attach(::CreatePen(nPenStyle, nWidth, crColor));
+  return Replace(::CreatePen(nPenStyle, nWidth, crColor));
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(HDC hDC, int nWidth, int nHeight) {
-  return Attach(::CreateCompatibleBitmap(hDC, nWidth, nHeight));
+  return Replace(::CreateCompatibleBitmap(hDC, nWidth, nHeight));
 }

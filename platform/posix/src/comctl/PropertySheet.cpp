@@ -462,7 +462,11 @@ bool CollectPages(Sheet &s, const PROPSHEETHEADERA &psh) {
       next += psp->dwSize;  // each record is as long as it says
     }
   } else {
-    for (UINT i = 0; psh.phpage && i < psh.nPages; ++i) AddPage(s, psh.phpage[i]);
+    // A handle that is no page refuses the sheet, as a record that makes none does; the pages
+    // handed over are the sheet's all the same, and go with it.
+    bool bAll = true;
+    for (UINT i = 0; psh.phpage && i < psh.nPages; ++i) bAll = AddPage(s, psh.phpage[i]) && bAll;
+    if (!bAll) return false;
   }
   return !s.pages.empty();
 }

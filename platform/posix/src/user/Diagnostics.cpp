@@ -44,4 +44,12 @@ void ReportUnhandledStyle(const char *className, DWORD bits) {
   if (bits) ReportOnce("%s does not implement style bits 0x%08x", className, static_cast<unsigned>(bits));
 }
 
+void ReportSwallowedException(const char *what) noexcept {
+  try {
+    ReportOnce("a window procedure answered 0 for an exception: %s", what ? what : "not a standard exception");
+  } catch (...) {
+    // Nothing more can be said.
+  }
+}
+
 }  // namespace standin::user

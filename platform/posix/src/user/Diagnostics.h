@@ -15,4 +15,8 @@ void ReportUnhandledMessage(const char *className, UINT uMsg);
 // Style bits of a window that its class here does not implement.
 void ReportUnhandledStyle(const char *className, DWORD bits);
 
+// An exception a procedure of the stand-in caught and did not let out (what() of a standard
+// one, or null).
+void ReportSwallowedException(const char *what) noexcept;
+
 }  // namespace standin::user

@@ -1,8 +1,12 @@
-// The stand-in's own window procedures are called from programs: no exception leaves them.
+// The stand-in's own window procedures are called from programs: no exception leaves them, and
+// one that would is reported.
 #pragma once
 #include <windows.h>
 
+#include <exception>
 #include <utility>
+
+#include "user/Diagnostics.h"
 
 namespace standin::user {
 
@@ -10,9 +14,12 @@ template <typename F>
 LRESULT Guarded(F &&body) noexcept {
   try {
     return std::forward<F>(body)();
+  } catch (const std::exception &e) {
+    ReportSwallowedException(e.what());
   } catch (...) {
-    return 0;
+    ReportSwallowedException(nullptr);
   }
+  return 0;
 }
 
 // A window procedure around a handler that may throw.
