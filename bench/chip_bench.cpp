@@ -5,7 +5,7 @@
 #include "BmpFile.h"
 #include "ChipSurface.h"
 #include "ChipWindow.h"
-#include "FixedToday.h"
+#include "win32util/FixedToday.h"
 #include "TypicalChipFont.h"
 #include "plugin/CalendarChip.h"
 #include "plugin/SaveBlock.h"

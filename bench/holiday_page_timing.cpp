@@ -5,7 +5,7 @@
 // it builds for both targets: under Wine the list box is the system's.
 #include <afx.h>
 
-#include <ScriptedUser.h>
+#include "scripteduser/ScriptedUser.h"
 
 #include "EditRecordBlocks.h"
 #include "PluginLocation.h"

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "DibTarget.h"
-#include "FixedToday.h"
+#include "win32util/FixedToday.h"
 #include "plugin/CalendarChip.h"
 #include "plugin/HostRecords.h"
 #include "settings/SettingStyles.h"

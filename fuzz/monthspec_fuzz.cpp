@@ -6,7 +6,7 @@
 // grid arithmetic, the labels and the holiday rules (the factory list and the input's bytes read
 // as rules) run over the target month.
 #include <afx.h>
-#include <FixedToday.h>
+#include "win32util/FixedToday.h"
 
 #include <climits>
 #include <cstdint>

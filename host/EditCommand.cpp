@@ -14,7 +14,7 @@
 #include "SavedBlock.h"
 #include "SettingsText.h"
 
-#include <FixedToday.h>
+#include "win32util/FixedToday.h"
 
 #include <cstring>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "CommandOptions.h"
 #include "HostPlatform.h"
 
-#include <ScriptedUser.h>
+#include "scripteduser/ScriptedUser.h"
 
 bool PlayModal(const std::string &strScenario, const std::function<int()> &call, std::optional<int> &nResult,
                std::string &strError) {

@@ -1,6 +1,6 @@
 #include "OptionValues.h"
 
-#include <AfxGregorian.h>
+#include "afx/AfxGregorian.h"
 
 #include <charconv>
 

@@ -15,7 +15,7 @@
 #include "SavedBlock.h"
 #include "SettingsText.h"
 
-#include <FixedToday.h>
+#include "win32util/FixedToday.h"
 
 #include <algorithm>
 #include <cstring>

@@ -11,7 +11,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "FixedToday.h"
+#include "win32util/FixedToday.h"
 #include "plugin/Exports.h"
 
 _Static_assert(sizeof(void *) == 4, "the module and its records are 32-bit");

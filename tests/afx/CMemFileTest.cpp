@@ -1,4 +1,4 @@
-#include <AfxTestControls.h>
+#include "afx/AfxTestControls.h"
 #include <afx.h>
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-#include "FixedToday.h"
+#include "win32util/FixedToday.h"
 #include "calendar/CalendarMonth.h"
 
 class CalendarFixture : public ::testing::Test {

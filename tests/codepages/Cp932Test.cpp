@@ -1,6 +1,6 @@
 // The code page 932 table: lead bytes, both trail ranges, the user-defined area, cut-off and
 // undecodable sequences, and which of two codes a character is written with.
-#include <Cp932.h>
+#include "codepages/Cp932.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // within their bound, and refused at their first bad line.
 #include <gtest/gtest.h>
 
-#include <Scenario.h>
+#include "scripteduser/Scenario.h"
 
 #include "NonFiles.h"
 #include "TempPath.h"

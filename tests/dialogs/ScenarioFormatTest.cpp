@@ -2,7 +2,7 @@
 // that are no step.
 #include <gtest/gtest.h>
 
-#include <Scenario.h>
+#include "scripteduser/Scenario.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // Runs a scenario file of scenarios/ around one modal call.
 #pragma once
 
-#include <ScriptedUser.h>
+#include "scripteduser/ScriptedUser.h"
 
 #include <optional>
 #include <string>

@@ -11,7 +11,7 @@
 #include "ScratchFolder.h"
 #include "TypicalChipFont.h"
 
-#include <FixedToday.h>
+#include "win32util/FixedToday.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "FixedToday.h"
+#include "win32util/FixedToday.h"
 #include "plugin/CalendarChip.h"
 #include "render/PaintGeometry.h"
 

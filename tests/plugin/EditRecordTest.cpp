@@ -1,5 +1,5 @@
 // Reading the host's edit record and putting new blocks in it, without the sheet.
-#include <AfxTestControls.h>
+#include "afx/AfxTestControls.h"
 #include <gtest/gtest.h>
 
 #include <cstring>

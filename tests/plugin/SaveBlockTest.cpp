@@ -1,5 +1,5 @@
 // The saved-data block GetSaveData writes into the host's memory.
-#include <AfxTestControls.h>
+#include "afx/AfxTestControls.h"
 #include <gtest/gtest.h>
 
 #include <cstring>

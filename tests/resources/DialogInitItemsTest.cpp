@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <afx.h>
-#include "AfxDialogInit.h"
+#include "afx/AfxDialogInit.h"
 
 #include "ResourceModule.h"
 #include "res/resource.h"

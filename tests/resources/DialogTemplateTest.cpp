@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogStyles.h"
-#include "DialogTemplateReader.h"
+#include "dialogtemplate/DialogTemplateReader.h"
 #include "ResourceModule.h"
 #include "res/resource.h"
 

@@ -2,8 +2,8 @@
 // another font, to the system's property sheet.
 #include <gtest/gtest.h>
 
-#include "DialogTemplateReader.h"
-#include "DialogTemplateWriter.h"
+#include "dialogtemplate/DialogTemplateReader.h"
+#include "dialogtemplate/DialogTemplateWriter.h"
 #include "ResourceModule.h"
 
 #include <cstring>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <afx.h>
-#include "AfxModuleState.h"
+#include "afx/AfxModuleState.h"
 
 #include "TestModule.h"
 #include "res/resource.h"

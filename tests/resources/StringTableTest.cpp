@@ -1,9 +1,9 @@
 // The string table's texts, in code page 932 as LoadStringA and CString::LoadString give them.
 #include <gtest/gtest.h>
 
-#include <Cp932.h>
+#include "codepages/Cp932.h"
 #include <afx.h>
-#include "AfxModuleState.h"
+#include "afx/AfxModuleState.h"
 
 #include "ResourceModule.h"
 #include "res/resource.h"

@@ -1,6 +1,6 @@
 // A module of its own with its own copy of the class library, as the plug-in is to its host.
 #include <afx.h>
-#include "AfxModuleState.h"
+#include "afx/AfxModuleState.h"
 
 #include <cstring>
 

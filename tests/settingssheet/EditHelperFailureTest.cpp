@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <standin/standin.h>
 
-#include <FixedToday.h>
+#include "win32util/FixedToday.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // new blocks after OK and the old ones kept otherwise.
 #include <gtest/gtest.h>
 
-#include <FixedToday.h>
+#include "win32util/FixedToday.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // modes, the items that stand for stored values, and the values no item stands for.
 #include <gtest/gtest.h>
 
-#include <FixedToday.h>
+#include "win32util/FixedToday.h"
 
 #include <climits>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The settings sheet on a chip text and a settings record, driven by the scripted user.
 #include <gtest/gtest.h>
 
-#include <FixedToday.h>
+#include "win32util/FixedToday.h"
 
 #include <climits>
 #include <filesystem>

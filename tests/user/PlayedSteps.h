@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ScriptedUser.h>
+#include "scripteduser/ScriptedUser.h"
 
 #include <functional>
 #include <initializer_list>

@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <DialogTemplateReader.h>
+#include "dialogtemplate/DialogTemplateReader.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // FixedToday in the cross build redirects this executable's import of GetLocalTime.
-#include "FixedToday.h"
-#include "ImportPatch.h"
+#include "win32util/FixedToday.h"
+#include "win32util/ImportPatch.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "AfxCommonDialogs.h"
+#include "afx/AfxCommonDialogs.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "AfxControls.h"
+#include "afx/AfxControls.h"
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 IMPLEMENT_DYNAMIC(CEdit, CWnd)

@@ -1,4 +1,4 @@
-#include "AfxDialogInit.h"
+#include "afx/AfxDialogInit.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "AfxGregorian.h"
+#include "afx/AfxGregorian.h"
 
 namespace {
 

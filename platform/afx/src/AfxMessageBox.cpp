@@ -1,8 +1,8 @@
-#include "AfxMessageBox.h"
+#include "afx/AfxMessageBox.h"
 
-#include "CString.h"
-#include "CWinApp.h"
-#include "CWnd.h"
+#include "afx/CString.h"
+#include "afx/CWinApp.h"
+#include "afx/CWnd.h"
 
 int AfxMessageBox(LPCSTR lpszText, UINT nType, UINT /*nIDHelp*/) {
   return MessageBoxA(AfxGetSafeOwner(), lpszText ? lpszText : "", AfxGetAppName(), nType);

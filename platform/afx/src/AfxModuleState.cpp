@@ -1,4 +1,4 @@
-#include "AfxModuleState.h"
+#include "afx/AfxModuleState.h"
 
 namespace {
 

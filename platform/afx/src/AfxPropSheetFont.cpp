@@ -1,7 +1,7 @@
 #include "AfxPropSheetFont.h"
 
-#include <DialogTemplateReader.h>
-#include <DialogTemplateWriter.h>
+#include "dialogtemplate/DialogTemplateReader.h"
+#include "dialogtemplate/DialogTemplateWriter.h"
 
 namespace {
 

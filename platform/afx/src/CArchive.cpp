@@ -1,10 +1,10 @@
-#include "CArchive.h"
+#include "afx/CArchive.h"
 
 #include <climits>
 #include <cstring>
 
-#include "CFile.h"
-#include "CString.h"
+#include "afx/CFile.h"
+#include "afx/CString.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CCmdTarget.h"
+#include "afx/CCmdTarget.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 

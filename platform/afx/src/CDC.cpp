@@ -1,4 +1,4 @@
-#include "CDC.h"
+#include "afx/CDC.h"
 
 #include "AfxReport.h"
 

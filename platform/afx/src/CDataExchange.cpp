@@ -1,7 +1,7 @@
-#include "CDataExchange.h"
+#include "afx/CDataExchange.h"
 
-#include "AfxMessageBox.h"
-#include "CWnd.h"
+#include "afx/AfxMessageBox.h"
+#include "afx/CWnd.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,7 +1,7 @@
-#include "CDialog.h"
+#include "afx/CDialog.h"
 
-#include "AfxDialogInit.h"
-#include "AfxModuleState.h"
+#include "afx/AfxDialogInit.h"
+#include "afx/AfxModuleState.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "CFile.h"
+#include "afx/CFile.h"
 
 CFile::CFile() = default;
 

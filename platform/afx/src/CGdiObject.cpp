@@ -1,4 +1,4 @@
-#include "CGdiObject.h"
+#include "afx/CGdiObject.h"
 
 #include "AfxReport.h"
 

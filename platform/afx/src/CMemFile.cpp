@@ -1,10 +1,10 @@
-#include "CMemFile.h"
+#include "afx/CMemFile.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 
-#include "AfxTestControls.h"
+#include "afx/AfxTestControls.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CObject.h"
+#include "afx/CObject.h"
 
 #include <cstring>
 #include <new>

@@ -1,6 +1,6 @@
-#include "CPropertyPage.h"
+#include "afx/CPropertyPage.h"
 
-#include "CPropertySheet.h"
+#include "afx/CPropertySheet.h"
 
 #include <cstring>
 

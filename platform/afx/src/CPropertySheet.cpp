@@ -1,7 +1,7 @@
-#include "CPropertySheet.h"
+#include "afx/CPropertySheet.h"
 
-#include "AfxModuleState.h"
 #include "AfxPropSheetFont.h"
+#include "afx/AfxModuleState.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "CString.h"
+#include "afx/CString.h"
 
-#include <Cp932.h>
+#include "codepages/Cp932.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
-#include "CString.h"
+#include "afx/CString.h"
 
-#include "AfxModuleState.h"
+#include "afx/AfxModuleState.h"
 
 #include <vector>
 

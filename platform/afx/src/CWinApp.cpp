@@ -1,6 +1,6 @@
-#include "CWinApp.h"
+#include "afx/CWinApp.h"
 
-#include "AfxModuleState.h"
+#include "afx/AfxModuleState.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "CWnd.h"
+#include "afx/CWnd.h"
 
-#include "CDataExchange.h"
+#include "afx/CDataExchange.h"
 
 #include <algorithm>
 #include <memory>

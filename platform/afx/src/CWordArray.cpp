@@ -1,4 +1,4 @@
-#include "CWordArray.h"
+#include "afx/CWordArray.h"
 
 #include <cstring>
 

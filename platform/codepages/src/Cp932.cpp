@@ -1,4 +1,4 @@
-#include "Cp932.h"
+#include "codepages/Cp932.h"
 
 #include "Cp932Table.h"
 

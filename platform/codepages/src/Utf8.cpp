@@ -1,4 +1,4 @@
-#include "Utf8.h"
+#include "codepages/Utf8.h"
 
 namespace codepages {
 

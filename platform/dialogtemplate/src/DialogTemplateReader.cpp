@@ -1,4 +1,4 @@
-#include "DialogTemplateReader.h"
+#include "dialogtemplate/DialogTemplateReader.h"
 
 #include <cstring>
 

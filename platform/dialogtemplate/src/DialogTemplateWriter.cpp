@@ -1,4 +1,4 @@
-#include "DialogTemplateWriter.h"
+#include "dialogtemplate/DialogTemplateWriter.h"
 
 #include <cstring>
 #include <string>

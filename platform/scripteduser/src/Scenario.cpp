@@ -1,4 +1,4 @@
-#include "Scenario.h"
+#include "scripteduser/Scenario.h"
 
 #include "ScenarioReader.h"
 #include "StepForms.h"

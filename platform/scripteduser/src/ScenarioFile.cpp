@@ -1,6 +1,6 @@
 // Reading a scenario file as every other input: a regular file only, opened without waiting,
 // within its bound, and refused at its first bad line without reading the rest.
-#include "Scenario.h"
+#include "scripteduser/Scenario.h"
 
 #include "ScenarioReader.h"
 

@@ -1,4 +1,4 @@
-#include "ScriptedUser.h"
+#include "scripteduser/ScriptedUser.h"
 
 bool PlayScenario(const Scenario &scenario, const std::function<int()> &call, std::optional<int> &nResult,
                   std::string &strFailure) {

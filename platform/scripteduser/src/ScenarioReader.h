@@ -1,7 +1,7 @@
 // Builds a scenario from its text as it is read, refusing the first line that is no step.
 #pragma once
 
-#include "Scenario.h"
+#include "scripteduser/Scenario.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "ScriptedUser.h"
+#include "scripteduser/ScriptedUser.h"
 
 #include "ScenarioText.h"
 #include "StepForms.h"

@@ -2,7 +2,7 @@
 // fails, naming its line.
 #pragma once
 
-#include "Scenario.h"
+#include "scripteduser/Scenario.h"
 
 #include <windows.h>
 

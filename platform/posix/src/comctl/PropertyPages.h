@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <DialogTemplateReader.h>
+#include "dialogtemplate/DialogTemplateReader.h"
 
 namespace standin::comctl {
 

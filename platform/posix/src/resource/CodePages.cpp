@@ -1,7 +1,7 @@
 #include "CodePages.h"
 
-#include <Cp932.h>
-#include <Utf8.h>
+#include "codepages/Cp932.h"
+#include "codepages/Utf8.h"
 
 namespace standin {
 

@@ -3,7 +3,7 @@
 #include "CodePages.h"
 #include "ResourceImage.h"
 
-#include <Cp932.h>
+#include "codepages/Cp932.h"
 
 #include <cstring>
 

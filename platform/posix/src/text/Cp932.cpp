@@ -1,6 +1,6 @@
 #include "text/Cp932.h"
 
-#include <Utf8.h>
+#include "codepages/Utf8.h"
 
 namespace standin::text {
 

@@ -1,7 +1,7 @@
 // The text engine's forms of code page 932 text: code points to draw, UTF-8 for fontconfig.
 #pragma once
 
-#include <Cp932.h>
+#include "codepages/Cp932.h"
 
 #include <cstddef>
 #include <string>

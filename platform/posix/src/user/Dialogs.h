@@ -3,7 +3,7 @@
 #pragma once
 #include <windows.h>
 
-#include <DialogTemplateReader.h>
+#include "dialogtemplate/DialogTemplateReader.h"
 
 #include <string>
 #include <vector>

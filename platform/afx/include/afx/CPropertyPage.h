@@ -3,7 +3,7 @@
 // it when that fails.
 #pragma once
 
-#include "CDialog.h"
+#include "afx/CDialog.h"
 
 #include <commctrl.h>
 

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "CString.h"
+#include "afx/CString.h"
 
 #include <vector>
 

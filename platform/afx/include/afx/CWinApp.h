@@ -1,8 +1,8 @@
 // The application object of a module: one per module, constructed when the module loads.
 #pragma once
 
-#include "CCmdTarget.h"
-#include "CString.h"
+#include "afx/CCmdTarget.h"
+#include "afx/CString.h"
 
 class CWinApp : public CCmdTarget {
   DECLARE_DYNAMIC(CWinApp)

@@ -1,7 +1,7 @@
 // Thin objects over the standard controls, bound to a dialog's control by DDX_Control.
 #pragma once
 
-#include "CWnd.h"
+#include "afx/CWnd.h"
 
 class CButton : public CWnd {
   DECLARE_DYNAMIC(CButton)

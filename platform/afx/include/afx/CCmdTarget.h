@@ -6,7 +6,7 @@
 // A class's table is searched before its base's.
 #pragma once
 
-#include "CObject.h"
+#include "afx/CObject.h"
 
 class CCmdTarget;
 typedef void (CCmdTarget::*AFX_PMSG)();

@@ -1,7 +1,7 @@
 // A modal dialog from a dialog template of the resource module.
 #pragma once
 
-#include "CWnd.h"
+#include "afx/CWnd.h"
 
 class CDialog : public CWnd {
   DECLARE_DYNAMIC(CDialog)

@@ -2,7 +2,7 @@
 // template can be changed and handed to the dialog manager as one in memory.
 #pragma once
 
-#include "DialogTemplateReader.h"
+#include "dialogtemplate/DialogTemplateReader.h"
 
 #include <cstdint>
 #include <vector>

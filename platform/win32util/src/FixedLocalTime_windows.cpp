@@ -1,9 +1,9 @@
 // Windows has no clock to set for one process: every module of the program's own that is loaded
 // (the program, with the product code linked in, and the plug-in once a host has loaded it)
 // gets its import of kernel32!GetLocalTime redirected. System DLLs keep theirs.
-#include "FixedLocalTime.h"
+#include "win32util/FixedLocalTime.h"
 
-#include "ImportPatch.h"
+#include "win32util/ImportPatch.h"
 
 namespace {
 

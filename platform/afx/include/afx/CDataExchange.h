@@ -3,7 +3,7 @@
 // exchange and check of the same run then does nothing.
 #pragma once
 
-#include "CString.h"
+#include "afx/CString.h"
 
 class CWnd;
 

@@ -1,7 +1,7 @@
 // File in memory: growable in steps of its own, or laid over a caller's buffer.
 #pragma once
 
-#include "CFile.h"
+#include "afx/CFile.h"
 
 class CMemFile : public CFile {
  public:

@@ -1,4 +1,4 @@
-#include "FixedLocalTime.h"
+#include "win32util/FixedLocalTime.h"
 
 #include <standin/standin.h>
 

@@ -3,8 +3,8 @@
 // Any other handle gets a temporary object that lives as long as its window does.
 #pragma once
 
-#include "CCmdTarget.h"
-#include "CString.h"
+#include "afx/CCmdTarget.h"
+#include "afx/CString.h"
 
 #include <vector>
 

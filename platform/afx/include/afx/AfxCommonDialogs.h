@@ -2,7 +2,7 @@
 // dialog that opens it (AfxGetSafeOwner), so the window underneath stays disabled meanwhile.
 #pragma once
 
-#include "CDialog.h"
+#include "afx/CDialog.h"
 
 #include <commdlg.h>
 

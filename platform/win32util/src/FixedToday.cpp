@@ -1,8 +1,8 @@
-#include "FixedToday.h"
+#include "win32util/FixedToday.h"
 
-#include "FixedLocalTime.h"
+#include "win32util/FixedLocalTime.h"
 
-#include <AfxGregorian.h>
+#include "afx/AfxGregorian.h"
 
 namespace {
 

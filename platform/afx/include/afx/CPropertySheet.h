@@ -2,7 +2,7 @@
 // change its flags before DoModal.
 #pragma once
 
-#include "CPropertyPage.h"
+#include "afx/CPropertyPage.h"
 
 class CPropertySheet : public CWnd {
   DECLARE_DYNAMIC(CPropertySheet)

@@ -7,7 +7,7 @@
 // box would (or ended, when it leaves them up), and the failure names the line.
 #pragma once
 
-#include "Scenario.h"
+#include "scripteduser/Scenario.h"
 
 #include <windows.h>
 
