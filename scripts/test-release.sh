@@ -127,10 +127,10 @@ installed_tree() {  # installed_tree ROOT: ROOT/bin/orvocal and what it needs
   local root=$1
   check "$root: the files are where they belong" test -x "$root/bin/orvocal" -a \
     -f "$root/lib/orvocal/OrvoCalDxl.so" -a -f "$root/lib/orvocal/libwin32posix.so" -a \
-    -f "$root/share/doc/orvocal/README.md" -a -f "$root/share/man/man1/orvocal.1" -a \
+    -f "$root/share/doc/orvocal/README.md" -a -f "$root/share/man/man1/orvocal.1.gz" -a \
     -f "$root/share/bash-completion/completions/orvocal"
   check "$root: the manual page reads with man" bash -c 'man -l "$1" | grep -q "orvocal render"' - \
-    "$root/share/man/man1/orvocal.1"
+    "$root/share/man/man1/orvocal.1.gz"
   check "$root: orvocal's RUNPATH is relative to it" runpath_is "$root/bin/orvocal" '$ORIGIN/../lib/orvocal'
   for library in OrvoCalDxl.so libwin32posix.so; do
     check "$root: $library's RUNPATH is its own folder" runpath_is "$root/lib/orvocal/$library" '$ORIGIN'
