@@ -30,10 +30,8 @@ std::string NumberText(int nResult) { return std::to_string(nResult); }
 int RunDialog(const char *pszUsage, const char *pszSummary, const std::vector<std::string> &args,
               const std::function<int(const PluginExports &)> &show, ResultText resultText) {
   std::string strPlugin, strScenario, strError;
-  bool bHelp = false;
-  const CommandSyntax syntax = DialogSyntax(pszUsage, pszSummary, strPlugin, strScenario);
-  if (!ParseCommandLine(syntax, args, bHelp, strError)) return Fail(kExitUsage, strError);
-  if (bHelp) return Print(CommandHelp(syntax)) ? kExitOk : kExitFailure;
+  if (const std::optional<int> nExit = ReadCommandLine(DialogSyntax(pszUsage, pszSummary, strPlugin, strScenario), args))
+    return *nExit;
   if (const std::string strNoScreen = NoScreenReason(strScenario, ""); !strNoScreen.empty())
     return Fail(kExitUsage, strNoScreen);
   PluginModule plugin;

@@ -188,9 +188,7 @@ int RunEdit(const std::vector<std::string> &args) {
   EditOptions options;
   ResetRenderOptions(options.chip);
   std::string strError;
-  const CommandSyntax syntax = EditSyntax(options);
-  if (!ParseCommandLine(syntax, args, options.chip.bHelp, strError)) return Fail(kExitUsage, strError);
-  if (options.chip.bHelp) return Print(CommandHelp(syntax)) ? kExitOk : kExitFailure;
+  if (const std::optional<int> nExit = ReadCommandLine(EditSyntax(options), args)) return *nExit;
   if (const std::string strSheet = SheetOptionsError(options.chip); !strSheet.empty())
     return Fail(kExitUsage, strSheet);
   if ((options.bRender && options.chip.strOutput == "-") || options.chip.strSavePath == "-")

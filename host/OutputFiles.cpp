@@ -22,6 +22,12 @@ constexpr int kNameTries = 16;
 const char kStandardOutput[] = "-";
 
 // Compared without regard to ASCII case: skipping a name another output may take is always safe.
+// Removes a staged or backup name this run made, if any, and forgets it.
+void Discard(const OutputFolder &folder, std::string &strName) {
+  if (!strName.empty()) folder.Remove(strName);
+  strName.clear();
+}
+
 bool SameName(const std::string &strA, const std::string &strB) {
   return std::equal(strA.begin(), strA.end(), strB.begin(), strB.end(),
                     [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
@@ -51,7 +57,7 @@ OutputFiles::OutputFiles(std::vector<OutputFile> outputs) {
 
 OutputFiles::~OutputFiles() {
   for (Output &output : m_aOutputs) {
-    if (!output.bCommitted && !output.strTemp.empty()) output.folder.Remove(output.strTemp);
+    if (!output.bCommitted) Discard(output.folder, output.strTemp);
   }
 }
 
@@ -138,10 +144,7 @@ bool OutputFiles::Stage(std::string &strError) {
   }
   for (Output &output : m_aOutputs) {
     if (output.way == Way::kStaged && !StageOne(output, strError)) {
-      for (Output &staged : m_aOutputs) {
-        if (!staged.strTemp.empty()) staged.folder.Remove(staged.strTemp);
-        staged.strTemp.clear();
-      }
+      for (Output &staged : m_aOutputs) Discard(staged.folder, staged.strTemp);
       return false;
     }
   }
@@ -214,10 +217,8 @@ bool OutputFiles::Commit(std::string &strError) {
   }
   if (!bOk) RollBack(strError);
   for (Output &output : m_aOutputs) {
-    if (!output.strBackup.empty()) output.folder.Remove(output.strBackup);
-    if (!output.strTemp.empty()) output.folder.Remove(output.strTemp);
-    output.strBackup.clear();
-    output.strTemp.clear();
+    Discard(output.folder, output.strBackup);
+    Discard(output.folder, output.strTemp);
   }
   return bOk;
 }
