@@ -7,14 +7,6 @@
 #include "settings/HolidayRuleText.h"
 #include "settings/SettingStyles.h"
 
-namespace {
-
-void CheckButton(CWnd *pButton, BOOL bChecked) {
-  if (pButton != NULL) pButton->SendMessage(BM_SETCHECK, bChecked ? BST_CHECKED : BST_UNCHECKED);
-}
-
-}  // namespace
-
 IMPLEMENT_DYNCREATE(CSettingsHolidayPage, CPropertyPage)
 
 BEGIN_MESSAGE_MAP(CSettingsHolidayPage, CPropertyPage)
@@ -140,8 +132,8 @@ void CSettingsHolidayPage::PutBackIntoEntry(WORD wRule) {
     m_comboWeekday.SetCurSel(m_nWeekdayIndex);
     OnNthWeekdayRadio();
   }
-  CheckButton(GetDlgItem(IDC_FIXED_DATE_MODE), m_nDateKind == 0);
-  CheckButton(GetDlgItem(IDC_NTH_WEEKDAY_MODE), m_nDateKind == 1);
+  ::CheckRadioButton(m_hWnd, IDC_FIXED_DATE_MODE, IDC_NTH_WEEKDAY_MODE,
+                     m_nDateKind == 0 ? IDC_FIXED_DATE_MODE : IDC_NTH_WEEKDAY_MODE);
 }
 
 void CSettingsHolidayPage::OnHolidayColor() { PickColor(m_crHoliday); }

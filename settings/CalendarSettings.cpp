@@ -20,5 +20,5 @@ void CCalendarSettings::SetDefaults() {
   m_crHoliday = m_crSunday;
   m_nHolidayCalendar = kHolidaysRulesOnly;
   m_bEraByDate = FALSE;
-  m_nLunarStyle = 0;
+  m_nLunarStyle = kLunarNone;
 }
